@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace platform {
+
+// Message box kinds; each also gives the box's title.
+enum class MsgType { Warning, Error, Information, Confirmation };
+
+// Buttons, combinable as flags.
+enum MsgButton : int { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
+using MsgButtons = int;
+
+// What closed a dialog. Esc or the close box of a message give Cancel when the
+// box has a Cancel button, otherwise No when it has one, otherwise the only button's
+// result.
+enum class ModalResult { None, OK, Cancel, Yes, No };
+
+// Title of a message box of the given kind: "Warnung", "Fehler", "Informationen",
+// "Bestätigung".
+QString MsgTypeTitle(MsgType type);
+
+// Shows text ('\r' breaks lines) with the kind's icon and title and the given buttons
+// ("&Ja", "&Nein", "OK", "Abbrechen"); gives the button pressed.
+ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpContext = 0);
+
+// A line of input. Gives the typed text on OK and defaultText on Cancel.
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
+
+// The state of one file dialog, kept by its owner between uses.
+struct FileDialogState {
+    QString title;
+    // Entries "Description|pattern;pattern|Description|pattern..."
+    QString filter;
+    int filterIndex = 1;  // 1-based entry chosen last
+    QString fileName;     // name chosen last
+    QString defaultExt;   // added to a name typed without extension, when set
+    bool overwritePrompt = false;
+};
+
+// Open and save dialogs. On OK the state holds the chosen name and filter entry and the
+// result is true; on Cancel the state is unchanged and the result is false.
+bool ExecuteOpenDialog(QWidget* parent, FileDialogState& state);
+bool ExecuteSaveDialog(QWidget* parent, FileDialogState& state);
+
+// The side that answers dialogs. The real one shows Qt dialogs; tests install a scripted
+// one that records every request and gives prepared answers.
+class DialogProvider {
+public:
+    virtual ~DialogProvider() = default;
+    virtual ModalResult messageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                                   int helpContext) = 0;
+    virtual QString inputBox(const QString& caption, const QString& prompt,
+                             const QString& defaultText) = 0;
+    virtual bool openDialog(QWidget* parent, FileDialogState& state) = 0;
+    virtual bool saveDialog(QWidget* parent, FileDialogState& state) = 0;
+};
+
+// Installs a provider (not owned); nullptr restores the real one. Gives the previous one.
+DialogProvider* SetDialogProvider(DialogProvider* provider);
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Texts in records are DOS text (code page 437); controls show Windows-1252.
+// These two swap exactly the seven German letters and keep the length.
+std::string DosToAnsi(std::string_view text);
+std::string AnsiToDos(std::string_view text);
+
+// The number's decimal text brought to exactly width characters: cut from the front
+// when longer, padded with '0' in front when shorter.
+std::string ZeroPad(std::uint8_t width, std::int32_t number);
+
+// The text without its first character; empty for texts shorter than two characters.
+std::string DropFirstChar(std::string_view text);
+
+// All 256 code points of code page 437 decoded to UTF-8, so nothing is lost.
+std::string Cp437ToUtf8(std::string_view text);
+// The inverse for characters that code page 437 has; anything else becomes '?'.
+std::string Utf8ToCp437(std::string_view text);
