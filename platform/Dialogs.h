@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -46,6 +47,9 @@ struct FileDialogState {
 bool ExecuteOpenDialog(QWidget* parent, FileDialogState& state);
 bool ExecuteSaveDialog(QWidget* parent, FileDialogState& state);
 
+// Shows a form modally and gives its result (QDialog::Accepted or QDialog::Rejected).
+int ShowModal(QDialog& dialog);
+
 // The side that answers dialogs. The real one shows Qt dialogs; tests install a scripted
 // one that records every request and gives prepared answers.
 class DialogProvider {
@@ -57,6 +61,8 @@ public:
                              const QString& defaultText) = 0;
     virtual bool openDialog(QWidget* parent, FileDialogState& state) = 0;
     virtual bool saveDialog(QWidget* parent, FileDialogState& state) = 0;
+    // Real: dialog.exec(). Scripted: a test fills in the dialog and accepts or rejects it.
+    virtual int showModal(QDialog& dialog) = 0;
 };
 
 // Installs a provider (not owned); nullptr restores the real one. Gives the previous one.
