@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -28,6 +30,25 @@ QString MsgTypeTitle(MsgType type);
 // ("&Ja", "&Nein", "OK", "Abbrechen"); gives the button pressed.
 ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpContext = 0);
 
+// A message under a caption of its own instead of the kind's title (the default error
+// handler's box). Goes through the dialog provider like MessageDlg.
+ModalResult CaptionedMessage(const QString& text, const QString& caption, MsgType type,
+                             MsgButtons buttons);
+
+// The result of a message closed without a button (Esc or the close box): Cancel when
+// the box has a Cancel button, otherwise No when it has one, otherwise the result of its
+// only (first) button.
+ModalResult EscapeResult(MsgButtons buttons);
+
+// The message box that MessageDlg shows, built but not shown: title, icon, text with line
+// breaks, the German buttons (each carries its result in the property "modalResult"),
+// default and escape button set. caption overrides the kind's title when not empty.
+std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type, MsgButtons buttons,
+                                              const QString& caption = {},
+                                              QWidget* parent = nullptr);
+// What a box from CreateMessageBox gives after it closed.
+ModalResult MessageBoxResult(const QMessageBox& box);
+
 // A line of input. Gives the typed text on OK and defaultText on Cancel.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
 
@@ -41,6 +62,10 @@ struct FileDialogState {
     QString defaultExt;   // added to a name typed without extension, when set
     bool overwritePrompt = false;
 };
+
+// The filter "Desc|pat;pat|Desc|pat" as Qt name filters, one per entry:
+// "Desc (pat pat)". An entry without patterns gets "*", so entry numbers stay the same.
+QStringList QtNameFilters(const QString& filter);
 
 // Open and save dialogs. On OK the state holds the chosen name and filter entry and the
 // result is true; on Cancel the state is unchanged and the result is false.
@@ -57,6 +82,13 @@ public:
     virtual ~DialogProvider() = default;
     virtual ModalResult messageDlg(const QString& text, MsgType type, MsgButtons buttons,
                                    int helpContext) = 0;
+    // A message under a caption of its own instead of the kind's title (the default error
+    // handler's box). Providers that don't care about the caption show it as a message.
+    virtual ModalResult messageBox(const QString& text, const QString& caption, MsgType type,
+                                   MsgButtons buttons) {
+        (void)caption;
+        return messageDlg(text, type, buttons, 0);
+    }
     virtual QString inputBox(const QString& caption, const QString& prompt,
                              const QString& defaultText) = 0;
     virtual bool openDialog(QWidget* parent, FileDialogState& state) = 0;

@@ -17,6 +17,9 @@ QString ApplicationTitle();
 void ShowException(const std::exception& e);
 QString ExceptionMessageText(const QString& message);  // the text as shown, '.' rule applied
 
+// The same box for something thrown that is no std::exception.
+void ShowUnknownException();
+
 // Every command handler runs inside this: an exception ends the command and is shown;
 // none crosses the event loop.
 template <class F>
@@ -29,7 +32,5 @@ void RunCommand(F&& command) {
         ShowUnknownException();
     }
 }
-
-void ShowUnknownException();
 
 }  // namespace platform

@@ -1,0 +1,273 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace platform {
+
+namespace {
+
+// The German button texts, in the order the buttons stand in the box.
+struct ButtonInfo {
+    MsgButton flag;
+    ModalResult result;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+const ButtonInfo kButtons[] = {
+    {mbYes, ModalResult::Yes, "&Ja", QMessageBox::YesRole},
+    {mbNo, ModalResult::No, "&Nein", QMessageBox::NoRole},
+    {mbOK, ModalResult::OK, "OK", QMessageBox::AcceptRole},
+    {mbCancel, ModalResult::Cancel, "Abbrechen", QMessageBox::RejectRole},
+};
+
+constexpr const char* kResultProperty = "modalResult";
+
+QMessageBox::Icon IconOf(MsgType type) {
+    switch (type) {
+        case MsgType::Warning:
+            return QMessageBox::Warning;
+        case MsgType::Error:
+            return QMessageBox::Critical;
+        case MsgType::Information:
+            return QMessageBox::Information;
+        case MsgType::Confirmation:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* DialogParent(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
+
+// The dialog's default extension without "*" and ".", as Qt wants it ("*.RAF" -> "RAF").
+QString PlainSuffix(QString ext) {
+    while (ext.startsWith(QLatin1Char('*')) || ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
+    return ext;
+}
+
+bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(DialogParent(parent), state.title);
+    dialog.setAcceptMode(mode);
+    // Any name may be chosen, also one that doesn't exist: whoever opens it reports that.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Our own overwrite question below, so it is German like every other message.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The entries' descriptions already name their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    const QStringList filters = QtNameFilters(state.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = state.filterIndex >= 1 && state.filterIndex <= filters.size()
+                              ? state.filterIndex - 1
+                              : 0;
+        dialog.selectNameFilter(filters.at(index));
+    }
+    const QString suffix = PlainSuffix(state.defaultExt);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) return false;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty()) return false;
+        const QString name = chosen.first();
+        if (mode == QFileDialog::AcceptSave && state.overwritePrompt && QFileInfo::exists(name)) {
+            auto box = CreateMessageBox(
+                QStringLiteral("%1 ist bereits vorhanden.\rMöchten Sie die Datei ersetzen?")
+                    .arg(QFileInfo(name).fileName()),
+                MsgType::Warning, mbYes | mbNo, state.title, &dialog);
+            box->exec();
+            if (MessageBoxResult(*box) != ModalResult::Yes) {
+                dialog.selectFile(name);
+                continue;
+            }
+        }
+        state.fileName = name;
+        state.filterIndex =
+            filters.isEmpty() ? 1 : filters.indexOf(dialog.selectedNameFilter()) + 1;
+        if (state.filterIndex < 1) state.filterIndex = 1;
+        return true;
+    }
+}
+
+class RealDialogs : public DialogProvider {
+public:
+    ModalResult messageDlg(const QString& text, MsgType type, MsgButtons buttons,
+                           int /*helpContext*/) override {
+        return messageBox(text, QString(), type, buttons);
+    }
+
+    ModalResult messageBox(const QString& text, const QString& caption, MsgType type,
+                           MsgButtons buttons) override {
+        auto box = CreateMessageBox(text, type, buttons, caption, DialogParent(nullptr));
+        box->exec();
+        return MessageBoxResult(*box);
+    }
+
+    QString inputBox(const QString& caption, const QString& prompt,
+                     const QString& defaultText) override {
+        QInputDialog dialog(DialogParent(nullptr));
+        dialog.setWindowTitle(caption);
+        QString label = prompt;
+        label.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        dialog.setLabelText(label);
+        dialog.setTextValue(defaultText);
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+        if (dialog.exec() != QDialog::Accepted) return defaultText;
+        return dialog.textValue();
+    }
+
+    bool openDialog(QWidget* parent, FileDialogState& state) override {
+        return RunFileDialog(parent, state, QFileDialog::AcceptOpen);
+    }
+
+    bool saveDialog(QWidget* parent, FileDialogState& state) override {
+        return RunFileDialog(parent, state, QFileDialog::AcceptSave);
+    }
+
+    int showModal(QDialog& dialog) override { return dialog.exec(); }
+};
+
+RealDialogs& Real() {
+    static RealDialogs real;
+    return real;
+}
+
+DialogProvider* g_provider = nullptr;
+
+DialogProvider& Provider() {
+    return g_provider ? *g_provider : Real();
+}
+
+}  // namespace
+
+QString MsgTypeTitle(MsgType type) {
+    switch (type) {
+        case MsgType::Warning:
+            return QStringLiteral("Warnung");
+        case MsgType::Error:
+            return QStringLiteral("Fehler");
+        case MsgType::Information:
+            return QStringLiteral("Informationen");
+        case MsgType::Confirmation:
+            return QStringLiteral("Bestätigung");
+    }
+    return QString();
+}
+
+ModalResult EscapeResult(MsgButtons buttons) {
+    if (buttons & mbCancel) return ModalResult::Cancel;
+    if (buttons & mbNo) return ModalResult::No;
+    for (const ButtonInfo& info : kButtons)
+        if (buttons & info.flag) return info.result;
+    return ModalResult::Cancel;
+}
+
+std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type, MsgButtons buttons,
+                                              const QString& caption, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(caption.isEmpty() ? MsgTypeTitle(type) : caption);
+    box->setIcon(IconOf(type));
+    box->setTextFormat(Qt::PlainText);
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box->setText(shown);
+    if ((buttons & (mbYes | mbNo | mbOK | mbCancel)) == 0) buttons = mbOK;
+
+    // The default is OK when there is one, else Yes, else the first button.
+    MsgButton defaultFlag = mbCancel;
+    for (const ButtonInfo& info : kButtons) {
+        if (buttons & info.flag) {
+            defaultFlag = info.flag;
+            break;
+        }
+    }
+    if (buttons & mbYes) defaultFlag = mbYes;
+    if (buttons & mbOK) defaultFlag = mbOK;
+
+    QPushButton* defaultButton = nullptr;
+    QPushButton* escapeButton = nullptr;
+    const ModalResult escape = EscapeResult(buttons);
+    for (const ButtonInfo& info : kButtons) {
+        if (!(buttons & info.flag)) continue;
+        QPushButton* button = box->addButton(QString::fromUtf8(info.text), info.role);
+        button->setProperty(kResultProperty, static_cast<int>(info.result));
+        if (info.flag == defaultFlag) defaultButton = button;
+        if (info.result == escape) escapeButton = button;
+    }
+    box->setDefaultButton(defaultButton);
+    box->setEscapeButton(escapeButton);
+    return box;
+}
+
+ModalResult MessageBoxResult(const QMessageBox& box) {
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked) {
+        const QVariant value = clicked->property(kResultProperty);
+        if (value.isValid()) return static_cast<ModalResult>(value.toInt());
+    }
+    // Closed without a button: the escape button's result.
+    const QAbstractButton* escape = const_cast<QMessageBox&>(box).escapeButton();
+    if (escape) return static_cast<ModalResult>(escape->property(kResultProperty).toInt());
+    return ModalResult::Cancel;
+}
+
+ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons, int helpContext) {
+    return Provider().messageDlg(text, type, buttons, helpContext);
+}
+
+ModalResult CaptionedMessage(const QString& text, const QString& caption, MsgType type,
+                             MsgButtons buttons) {
+    return Provider().messageBox(text, caption, type, buttons);
+}
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    return Provider().inputBox(caption, prompt, defaultText);
+}
+
+QStringList QtNameFilters(const QString& filter) {
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns) p = p.trimmed();
+        patterns.removeAll(QString());
+        // Keep one Qt filter per entry, so the entry numbers stay the same.
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        QString description = parts.at(i).trimmed();
+        if (description.isEmpty()) description = patterns.join(QLatin1Char(' '));
+        result << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+bool ExecuteOpenDialog(QWidget* parent, FileDialogState& state) {
+    return Provider().openDialog(parent, state);
+}
+
+bool ExecuteSaveDialog(QWidget* parent, FileDialogState& state) {
+    return Provider().saveDialog(parent, state);
+}
+
+int ShowModal(QDialog& dialog) {
+    return Provider().showModal(dialog);
+}
+
+DialogProvider* SetDialogProvider(DialogProvider* provider) {
+    DialogProvider* previous = g_provider;
+    g_provider = provider;
+    return previous;
+}
+
+}  // namespace platform

@@ -1,0 +1,275 @@
+#include "platform/Help.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "platform/ErrorHandler.h"
+#include "platform/HelpViewer.h"
+#include "platform/Shell.h"
+
+// Resources of a static library must be pulled in by name, outside any namespace.
+static void InitHelpPages() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace platform {
+
+namespace {
+
+constexpr char kContentsPage[] = "inhalt.html";
+constexpr char kIndexPage[] = "index.html";
+constexpr char kHelpFileName[] = "Borvan.hlp";
+
+QString g_helpFile;
+HelpSystem* g_system = nullptr;
+QPointer<HelpViewer> g_viewer;
+
+void EnsurePages() {
+    static const bool done = (InitHelpPages(), true);
+    (void)done;
+}
+
+QString ResourcePath(const QUrl& url) {
+    // "qrc:/help/x.html" -> ":/help/x.html"
+    return QLatin1Char(':') + url.path();
+}
+
+bool PageExists(const QString& page) {
+    EnsurePages();
+    const QUrl url = QUrl(QString::fromLatin1(kHelpPageRoot)).resolved(QUrl(page));
+    return QFile::exists(ResourcePath(url));
+}
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+// Whether the help file named is the one whose pages are built in.
+bool IsOurHelpFile(const QString& helpFile) {
+    return QFileInfo(helpFile).fileName().compare(QString::fromLatin1(kHelpFileName),
+                                                  Qt::CaseInsensitive) == 0;
+}
+
+class RealHelp : public HelpSystem {
+public:
+    void helpCommand(const QString& helpFile, int command, const QString& data) override {
+        show(helpFile, HelpPageForCommand(command, data),
+             QStringLiteral("Hilfebefehl %1").arg(command));
+    }
+    void helpContext(const QString& helpFile, int context) override {
+        show(helpFile, HelpPageForContext(context), QStringLiteral("Hilfekontext %1").arg(context));
+    }
+    void helpJump(const QString& helpFile, const QString& topic) override {
+        show(helpFile, HelpPageForTopic(topic),
+             QStringLiteral("Hilfethema \u201E%1\u201C").arg(topic));
+    }
+
+private:
+    static void show(const QString& helpFile, const QString& page, const QString& what) {
+        if (!g_viewer) g_viewer = new HelpViewer;
+        if (!IsOurHelpFile(helpFile)) {
+            g_viewer->showNotFound(helpFile.isEmpty()
+                                       ? QStringLiteral("Hilfedatei (keine angegeben)")
+                                       : QStringLiteral("Hilfedatei \u201E%1\u201C").arg(helpFile));
+        } else if (page.isEmpty() || !PageExists(page)) {
+            g_viewer->showNotFound(what);
+        } else {
+            g_viewer->showPage(page);
+        }
+    }
+};
+
+HelpSystem& System() {
+    static RealHelp real;
+    return g_system ? *g_system : real;
+}
+
+}  // namespace
+
+QList<QPair<QString, QString>> HelpKeywords() {
+    EnsurePages();
+    QList<QPair<QString, QString>> keywords;
+    QFile file(QStringLiteral(":/help/") + QString::fromLatin1(kIndexPage));
+    if (!file.open(QIODevice::ReadOnly)) return keywords;
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression link(
+        QStringLiteral("<a href=\"([^\"#]+(?:#[^\"]*)?)\">([^<]+)</a>"));
+    for (auto it = link.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        keywords.append({m.captured(2).trimmed(), m.captured(1)});
+    }
+    return keywords;
+}
+
+QString HelpPageForCommand(int command, const QString& data) {
+    switch (command) {
+        case HELP_CONTENTS:
+            return QString::fromLatin1(kContentsPage);
+        case HELP_KEY: {
+            const QString keyword = data.trimmed();
+            if (!keyword.isEmpty()) {
+                for (const auto& [word, page] : HelpKeywords())
+                    if (word.compare(keyword, Qt::CaseInsensitive) == 0) return page;
+            }
+            return QString::fromLatin1(kIndexPage);
+        }
+        default:
+            return QString();
+    }
+}
+
+QString HelpPageForContext(int context) {
+    // F1 in the main window asks for context 1.
+    if (context == 1) return QStringLiteral("hauptfenster.html");
+    return QString();
+}
+
+QString HelpPageForTopic(const QString& topic) {
+    static const QList<QPair<QString, QString>> topics = {
+        {QStringLiteral("Inhalt"), QStringLiteral("inhalt.html")},
+        {QStringLiteral("Index"), QStringLiteral("index.html")},
+        {QStringLiteral("Hauptfenster"), QStringLiteral("hauptfenster.html")},
+        {QStringLiteral("Datensatz"), QStringLiteral("datensatz.html")},
+        {QStringLiteral("Antworten"), QStringLiteral("antworten.html")},
+        {QStringLiteral("Schwierigkeit"), QStringLiteral("schwierigkeit.html")},
+        {QStringLiteral("Navigation"), QStringLiteral("navigation.html")},
+        {QStringLiteral("Dateien"), QStringLiteral("dateien.html")},
+        {QStringLiteral("Export"), QStringLiteral("export.html")},
+        {QStringLiteral("NeueMireloDatei"), QStringLiteral("neue-datei.html")},
+        {QStringLiteral("Kommandozeile"), QStringLiteral("kommandozeile.html")},
+    };
+    for (const auto& [name, page] : topics)
+        if (name.compare(topic.trimmed(), Qt::CaseInsensitive) == 0) return page;
+    return QString();
+}
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+    EnsurePages();
+    setOpenExternalLinks(false);
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+    const QString scheme = name.scheme();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+        scheme == QLatin1String("mailto")) {
+        ShellOpen(window(), name.toString());
+        return;
+    }
+    const QUrl resolved = source().isValid() && name.isRelative() ? source().resolved(name) : name;
+    if (!name.path().isEmpty() && !QFile::exists(ResourcePath(resolved))) {
+        showNotFound(QStringLiteral("Seite \u201E%1\u201C").arg(name.path()));
+        return;
+    }
+    const bool wasNotFound = notFound_;
+    notFound_ = false;
+    QTextBrowser::doSetSource(name, type);
+    // The "not found" text replaced the document but not the source; asking again for that
+    // same source must bring its page back.
+    if (wasNotFound) reload();
+}
+
+void HelpBrowser::showNotFound(const QString& what) {
+    notFound_ = true;
+    // Leave the source as it was so "back" still leads somewhere sensible.
+    setHtml(
+        QStringLiteral("<html><head><title>Nicht gefunden</title></head><body>"
+                       "<h2>Nicht gefunden</h2>"
+                       "<p>%1 ist in der Hilfe zu %2 nicht vorhanden.</p>"
+                       "<p>Weiter mit dem <a href=\"%3inhalt.html\">Inhalt</a> oder dem "
+                       "<a href=\"%3index.html\">Stichwortverzeichnis</a>.</p>"
+                       "</body></html>")
+            .arg(Escaped(what), Escaped(ApplicationTitle()), QString::fromLatin1(kHelpPageRoot)));
+}
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" - Hilfe"));
+    resize(560, 480);
+
+    auto* contents = new QPushButton(QStringLiteral("&Inhalt"), this);
+    auto* index = new QPushButton(QStringLiteral("In&dex"), this);
+    back_ = new QPushButton(QStringLiteral("&Zurück"), this);
+    forward_ = new QPushButton(QStringLiteral("&Weiter"), this);
+    contents->setObjectName(QStringLiteral("HelpContentsButton"));
+    index->setObjectName(QStringLiteral("HelpIndexButton"));
+    back_->setObjectName(QStringLiteral("HelpBackButton"));
+    forward_->setObjectName(QStringLiteral("HelpForwardButton"));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+
+    browser_ = new HelpBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(index);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(contents, &QPushButton::clicked, this,
+            [this] { showPage(QString::fromLatin1(kContentsPage)); });
+    connect(index, &QPushButton::clicked, this,
+            [this] { showPage(QString::fromLatin1(kIndexPage)); });
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+}
+
+void HelpViewer::showPage(const QString& page) {
+    browser_->setSource(QUrl(QString::fromLatin1(kHelpPageRoot) + page));
+    bringUp();
+}
+
+void HelpViewer::showNotFound(const QString& what) {
+    browser_->showNotFound(what);
+    bringUp();
+}
+
+void HelpViewer::bringUp() {
+    setWindowTitle(ApplicationTitle() + QStringLiteral(" - Hilfe"));
+    show();
+    raise();
+    activateWindow();
+}
+
+HelpViewer* CurrentHelpViewer() {
+    return g_viewer;
+}
+
+HelpSystem* SetHelpSystem(HelpSystem* system) {
+    HelpSystem* previous = g_system;
+    g_system = system;
+    return previous;
+}
+
+void SetHelpFile(const QString& name) {
+    g_helpFile = name;
+}
+
+QString HelpFile() {
+    return g_helpFile;
+}
+
+void HelpCommand(int command, const QString& data) {
+    System().helpCommand(g_helpFile, command, data);
+}
+
+void HelpContext(int context) {
+    System().helpContext(g_helpFile, context);
+}
+
+void HelpJump(const QString& topic) {
+    System().helpJump(g_helpFile, topic);
+}
+
+}  // namespace platform

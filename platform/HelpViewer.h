@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+
+class QPushButton;
+
+namespace platform {
+
+// Where the built-in help pages live.
+inline constexpr char kHelpPageRoot[] = "qrc:/help/";
+
+// Which page a request shows: a file name under kHelpPageRoot, or empty when the request
+// names nothing the help file has. A keyword that the index doesn't list gives the index.
+QString HelpPageForCommand(int command, const QString& data);
+QString HelpPageForContext(int context);
+QString HelpPageForTopic(const QString& topic);
+// The keywords of the index page and the page (with anchor) each one leads to.
+QList<QPair<QString, QString>> HelpKeywords();
+
+// The text pane of the help viewer: shows the built-in pages, its own "not found" page for
+// a link to a page that isn't there, and hands web addresses to the shell.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QWidget* parent = nullptr);
+    void showNotFound(const QString& what);
+    bool showingNotFound() const { return notFound_; }
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    bool notFound_ = false;
+};
+
+// The small help window: a row of buttons (contents, index, back, forward) over the pages.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // Shows a page (file name under kHelpPageRoot) and brings the window up.
+    void showPage(const QString& page);
+    // Shows the viewer's own page saying that what was asked for isn't there.
+    void showNotFound(const QString& what);
+
+    HelpBrowser* browser() const { return browser_; }
+    QUrl currentPage() const { return browser_->source(); }
+    bool showingNotFound() const { return browser_->showingNotFound(); }
+
+private:
+    void bringUp();
+    HelpBrowser* browser_;
+    QPushButton* back_;
+    QPushButton* forward_;
+};
+
+// The real help system's window; nullptr until the first request has made it.
+HelpViewer* CurrentHelpViewer();
+
+}  // namespace platform
