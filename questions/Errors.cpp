@@ -1,0 +1,34 @@
+#include "questions/Errors.h"
+
+#include <string>
+
+std::string InOutErrorMessage(int code) {
+    switch (code) {
+        case 2:
+            return "Datei nicht gefunden";
+        case 3:
+            return "Ungültiger Dateiname";
+        case 4:
+            return "Zu viele geöffnete Dateien";
+        case 5:
+            return "Dateizugriff verweigert";
+        case 100:
+            return "Versuch hinter dem Dateiende zu lesen";
+        case 101:
+            return "Zu wenig Speicherplatz";
+        case 106:
+            return "Ungültige numerische Eingabe";
+        default:
+            return "E/A-Fehler " + std::to_string(code);
+    }
+}
+
+EInOutError::EInOutError(int code) : EMireloError(InOutErrorMessage(code)), ErrorCode(code) {}
+
+EListError::EListError(long long index)
+    : EMireloError("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")") {}
+
+EConvertError::EConvertError(std::string_view text)
+    : EMireloError("'" + std::string(text) + "' ist kein gültiger Integerwert") {}
+
+EOutOfMemory::EOutOfMemory() : EMireloError("Zu wenig Arbeitsspeicher") {}

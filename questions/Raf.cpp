@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "questions/Codepage.h"
+#include "questions/Errors.h"
+#include "questions/FileIo.h"
+#include "questions/Formats.h"
+#include "questions/Mircls.h"
+
+namespace {
+
+struct Field {
+    std::size_t offset;
+    std::size_t capacity;
+};
+
+// Five fields of 50 characters, then five of 35, each behind its length byte.
+constexpr Field kFields[10] = {
+    {0, 50},   {51, 50},  {102, 50}, {153, 50}, {204, 50},
+    {255, 35}, {291, 35}, {327, 35}, {363, 35}, {399, 35},
+};
+
+constexpr std::string_view kMarker = "- MIRELO-Datei";
+constexpr unsigned char kDot = 0xFA;  // the middle dot of the DOS code page
+
+// A damaged length byte larger than the field is cut to the field, so no text reaches
+// into the next field or past the record.
+std::string_view ReadField(const char* record, int index) {
+    const Field& field = kFields[index];
+    const auto length = static_cast<unsigned char>(record[field.offset]);
+    return {record + field.offset + 1, std::min<std::size_t>(length, field.capacity)};
+}
+
+void WriteField(char* record, int index, std::string_view text) {
+    const Field& field = kFields[index];
+    const std::size_t length = std::min(text.size(), field.capacity);
+    record[field.offset] = static_cast<char>(length);
+    std::memcpy(record + field.offset + 1, text.data(), length);
+}
+
+}  // namespace
+
+void ParseRaf(TMireloFile& file, std::string_view bytes) {
+    if (bytes.size() < RafRecordSize) throw EInOutError(100);
+    const char* header = bytes.data();
+    file.Title = ReadField(header, 1);
+    file.AuthorInfo = ReadField(header, 2);
+    file.CopyrightInfo = ReadField(header, 3);
+    file.ExtraText = ReadField(header, 5);
+
+    // A remainder shorter than a record at the end is never read.
+    const std::size_t count = bytes.size() / RafRecordSize - 1;
+    file.Records.reserve(file.Records.size() + count);
+    for (std::size_t i = 1; i <= count; ++i) {
+        const char* raw = bytes.data() + i * RafRecordSize;
+        TQuestionRecord record;
+        record.Number = file.Count();
+        record.RightAnswer = raw[1];
+        record.Level = raw[3];
+        record.Line1 = ReadField(raw, 1);
+        record.Line2 = ReadField(raw, 2);
+        record.Line3 = ReadField(raw, 3);
+        const std::string_view comment = ReadField(raw, 4);
+        record.Comment = comment.size() < 2 ? std::string_view() : comment.substr(1);
+        record.AnswerA = ReadField(raw, 5);
+        record.AnswerB = ReadField(raw, 6);
+        record.AnswerC = ReadField(raw, 7);
+        record.AnswerD = ReadField(raw, 8);
+        record.AnswerE = ReadField(raw, 9);
+        file.Records.push_back(record);
+    }
+}
+
+std::string BuildRaf(const TMireloFile& file, bool windows) {
+    if (file.Count() > MaxRecords) throw ELimitError(std::string(TooManyRecordsToSaveMessage));
+    // The bytes behind each text carry no meaning; zero keeps the files reproducible.
+    std::string out((static_cast<std::size_t>(file.Count()) + 1) * RafRecordSize, '\0');
+    auto questionText = [windows](std::string_view text) {
+        return windows ? DosToAnsi(text) : std::string(text);
+    };
+
+    char* header = out.data();
+    WriteField(header, 0, kMarker);
+    WriteField(header, 1, file.Title);
+    WriteField(header, 2, file.AuthorInfo);
+    WriteField(header, 3, file.CopyrightInfo);
+    WriteField(header, 4, ":" + ZeroPad(4, file.Count()));
+    WriteField(header, 5, questionText(file.ExtraText));
+    const std::string dots = questionText(std::string(34, static_cast<char>(kDot)));
+    for (int field = 6; field <= 9; ++field) WriteField(header, field, dots);
+
+    for (std::int32_t i = 0; i < file.Count(); ++i) {
+        const TQuestionRecord& record = file.Records[static_cast<std::size_t>(i)];
+        char* raw = out.data() + (static_cast<std::size_t>(i) + 1) * RafRecordSize;
+        std::string head = "?:?: " + ZeroPad(3, i + 1);
+        head[0] = record.RightAnswer;
+        head[2] = record.Level;
+        WriteField(raw, 0, head);
+        WriteField(raw, 1, questionText(record.Line1));
+        WriteField(raw, 2, questionText(record.Line2));
+        WriteField(raw, 3, questionText(record.Line3));
+        WriteField(raw, 4, "-" + questionText(record.Comment));
+        WriteField(raw, 5, questionText(record.AnswerA));
+        WriteField(raw, 6, questionText(record.AnswerB));
+        WriteField(raw, 7, questionText(record.AnswerC));
+        WriteField(raw, 8, questionText(record.AnswerD));
+        WriteField(raw, 9, questionText(record.AnswerE));
+    }
+    return out;
+}
+
+void TMireloFile::LoadRaf(std::string_view name) {
+    ParseRaf(*this, ReadWholeFile(name));
+}
+
+void TMireloFile::SaveDosRaf(std::string_view name) const {
+    WriteWholeFile(name, BuildRaf(*this, false));
+}
+
+void TMireloFile::SaveWinRaf(std::string_view name) const {
+    WriteWholeFile(name, BuildRaf(*this, true));
+}

@@ -1,0 +1,152 @@
+// borvan-cli: converts and inspects question files without the editor's window.
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "questions/Codepage.h"
+#include "questions/Errors.h"
+#include "questions/Mircls.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Aufruf: borvan-cli convert EINGABE AUSGABE --to qfd|dos-raf|win-raf\n"
+    "        borvan-cli dump EINGABE\n"
+    "        borvan-cli --help\n";
+
+constexpr std::string_view kHelp =
+    "borvan-cli - Mirelo-Fragedateien ohne Fenster umwandeln und ansehen\n"
+    "\n"
+    "  borvan-cli convert EINGABE AUSGABE --to qfd|dos-raf|win-raf\n"
+    "      Liest EINGABE und schreibt sie als AUSGABE im gewählten Format:\n"
+    "        qfd      Fragetextdatei (wie Speichern im Editor)\n"
+    "        dos-raf  RAF-Datei mit DOS-Texten\n"
+    "        win-raf  RAF-Datei mit Windows-Texten\n"
+    "      Das Leseformat folgt der Endung von EINGABE: .raf (in jeder Schreibweise)\n"
+    "      wird als RAF-Datei gelesen, alles andere als Fragetextdatei.\n"
+    "      Wie beim Export im Editor muss der Pfad einer RAF-Ausgabe \"mir-\" enthalten\n"
+    "      (in jeder Schreibweise); sonst wird nichts geschrieben.\n"
+    "\n"
+    "  borvan-cli dump EINGABE\n"
+    "      Liest EINGABE und gibt den Inhalt als JSON aus: title, authorInfo,\n"
+    "      copyrightInfo, extraText und records (rightAnswer, level, comment, lines,\n"
+    "      answers). Die Texte der Datei (Codepage 437) werden als UTF-8 ausgegeben.\n"
+    "\n"
+    "Rückgabewerte: 0 bei Erfolg; 1 bei einem Fehler, dessen Meldung auf der\n"
+    "Fehlerausgabe steht; 2 bei falschem Aufruf.\n";
+
+// The editor's refusal text; on a terminal its carriage returns become line feeds.
+constexpr std::string_view kExportRefused =
+    "Der Export wurde abgebrochen:\nMirelo-RAF-Dateien müssen die Vorsilbe \"mir-\"\nim "
+    "Dateinamen haben!";
+
+int Usage() {
+    std::cerr << kUsage;
+    return 2;
+}
+
+std::string Text(std::string_view dos) {
+    return Cp437ToUtf8(dos);
+}
+
+nlohmann::ordered_json Dump(const TMireloFile& file) {
+    nlohmann::ordered_json doc;
+    doc["title"] = Text(file.Title);
+    doc["authorInfo"] = Text(file.AuthorInfo);
+    doc["copyrightInfo"] = Text(file.CopyrightInfo);
+    doc["extraText"] = Text(file.ExtraText);
+    auto records = nlohmann::ordered_json::array();
+    for (const TQuestionRecord& r : file.Records) {
+        nlohmann::ordered_json record;
+        record["rightAnswer"] = Text(std::string_view(&r.RightAnswer, 1));
+        record["level"] = Text(std::string_view(&r.Level, 1));
+        record["comment"] = Text(r.Comment);
+        record["lines"] = {Text(r.Line1), Text(r.Line2), Text(r.Line3)};
+        record["answers"] = {Text(r.AnswerA), Text(r.AnswerB), Text(r.AnswerC), Text(r.AnswerD),
+                             Text(r.AnswerE)};
+        records.push_back(std::move(record));
+    }
+    doc["records"] = std::move(records);
+    return doc;
+}
+
+bool HasExportPrefix(std::string path) {
+    for (char& c : path)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return path.find("MIR-") != std::string::npos;
+}
+
+int Convert(const std::vector<std::string>& args) {
+    std::vector<std::string> names;
+    std::string to;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--to") {
+            if (i + 1 >= args.size() || !to.empty()) return Usage();
+            to = args[++i];
+        } else if (args[i].rfind("--to=", 0) == 0 && to.empty()) {
+            to = args[i].substr(5);
+        } else {
+            names.push_back(args[i]);
+        }
+    }
+    std::uint8_t kind;
+    if (to == "qfd")
+        kind = SaveQuestionTextKind;
+    else if (to == "dos-raf")
+        kind = SaveDosRafKind;
+    else if (to == "win-raf")
+        kind = SaveWinRafKind;
+    else
+        return Usage();
+    if (names.size() != 2) return Usage();
+
+    if (kind != SaveQuestionTextKind && !HasExportPrefix(names[1])) {
+        std::cerr << kExportRefused << "\n";
+        return 1;
+    }
+    TMireloFile file;
+    file.Open(names[0]);
+    file.SaveAs(names[1], kind);
+    return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+    if (args.empty()) return Usage();
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << kHelp;
+        return 0;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "convert") return Convert(rest);
+    if (args[0] == "dump") {
+        if (rest.size() != 1) return Usage();
+        TMireloFile file;
+        file.Open(rest[0]);
+        std::cout << Dump(file).dump(2) << "\n";
+        return 0;
+    }
+    return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        const int code = Run(args);
+        std::cout.flush();
+        if (!std::cout) {
+            std::cerr << "Ausgabe fehlgeschlagen\n";
+            return 1;
+        }
+        return code;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+}
