@@ -1,0 +1,113 @@
+#include "editor/Ndatdlg.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/Help.h"
+#include "ui_Ndatdlg.h"
+
+namespace {
+
+// A typing limit that leaves texts set by the program alone. QLineEdit's maxLength would
+// cut those too, so user edits (textEdited, which setText never sends) are checked instead:
+// an edit that makes the text longer than the limit keeps only as much of what was inserted
+// as still fits, like a native edit control with a text limit.
+class TypingLimiter : public QObject {
+public:
+    TypingLimiter(QLineEdit* edit, int limit) : QObject(edit), edit_(edit), limit_(limit) {
+        accepted_ = edit->text();
+        // textEdited comes before textChanged, so accepted_ still holds the text before
+        // the edit when the check runs.
+        connect(edit, &QLineEdit::textEdited, this, &TypingLimiter::check);
+        connect(edit, &QLineEdit::textChanged, this, [this] { accepted_ = edit_->text(); });
+    }
+
+private:
+    void check(const QString& now) {
+        const QString before = accepted_;
+        if (now.size() <= limit_ || now.size() <= before.size()) return;
+        // What the edit replaced: the common start and end of both texts frame it.
+        qsizetype head = 0;
+        const qsizetype shorter = std::min(before.size(), now.size());
+        while (head < shorter && before.at(head) == now.at(head)) ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               before.at(before.size() - 1 - tail) == now.at(now.size() - 1 - tail))
+            ++tail;
+        const qsizetype removed = before.size() - head - tail;
+        const qsizetype inserted = now.size() - head - tail;
+        const qsizetype room = limit_ - (before.size() - removed);
+        if (room <= 0) {
+            // Nothing fits: the edit is refused as a whole.
+            const int cursor = static_cast<int>(head);
+            edit_->setText(before);
+            edit_->setCursorPosition(cursor);
+            return;
+        }
+        const qsizetype kept = std::min(room, inserted);
+        const QString result = now.left(head + kept) + now.right(tail);
+        edit_->setText(result);
+        edit_->setCursorPosition(static_cast<int>(head + kept));
+    }
+
+    QLineEdit* edit_;
+    int limit_;
+    QString accepted_;
+};
+
+}  // namespace
+
+TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDatDlg) {
+    ui_->setupUi(this);
+    TitleEdit = ui_->TitleEdit;
+    AutorInfoEdit = ui_->AutorInfoEdit;
+    CopyrightInfoEdit = ui_->CopyrightInfoEdit;
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    Button1 = ui_->Button1;
+    Button2 = ui_->Button2;
+    Button3 = ui_->Button3;
+    GroupBox1 = ui_->GroupBox1;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Label6 = ui_->Label6;
+    setFixedSize(388, 153);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    for (QLineEdit* edit : {TitleEdit, AutorInfoEdit, CopyrightInfoEdit})
+        new TypingLimiter(edit, TypingLimit);
+
+    // The labels size themselves to their text, so a wider system font never cuts them.
+    for (QLabel* label : {Label1, Label2, Label3}) {
+        const QSize hint = label->sizeHint();
+        label->resize(std::max(label->width(), hint.width()),
+                      std::max(label->height(), hint.height()));
+    }
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button3, &QPushButton::clicked, this, &TNeueDatDlg::Button3Click);
+}
+
+TNeueDatDlg::~TNeueDatDlg() = default;
+
+void TNeueDatDlg::Button3Click() {
+    platform::HelpJump(QStringLiteral("NeueMireloDatei"));
+}
+
+void TNeueDatDlg::showEvent(QShowEvent* event) {
+    // Centred on the screen, not on the owner.
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,257 @@
+// The header dialog: layout, sample texts, the typing limit and its buttons.
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "editor/Ndatdlg.h"
+#include "platform/Help.h"
+#include "platform/testing/RecordingHelp.h"
+
+using platform::testing::HelpRequest;
+using platform::testing::RecordingHelp;
+
+class TestNeueDatDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::SetHelpFile(QStringLiteral("Borvan.hlp")); }
+
+    void layout_data();
+    void layout();
+    void samplesAndCaption();
+    void statisticsGroupIsOutOfSight();
+    void tabOrder();
+
+    void typingLimit_data();
+    void typingLimit();
+    void programTextIsKeptWhole();
+
+    void okAndEnterAccept();
+    void cancelAndEscapeReject();
+    void helpButtonAsksForTopicAndStaysOpen();
+};
+
+void TestNeueDatDlg::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("autoSized");  // labels size themselves to their text
+    QTest::newRow("Label1") << "Label1" << QRect(16, 16, 126, 13)
+                            << "&Titel (maximal 36 Zeichen):" << true;
+    QTest::newRow("TitleEdit") << "TitleEdit" << QRect(32, 32, 249, 21)
+                               << "Rumpelstilzchens fiese Fragen" << false;
+    QTest::newRow("Label2") << "Label2" << QRect(16, 56, 61, 13) << "Autoren-Info:" << true;
+    QTest::newRow("AutorInfoEdit")
+        << "AutorInfoEdit" << QRect(32, 72, 249, 21) << "Rotkäppchen und der Wolf" << false;
+    QTest::newRow("Label3") << "Label3" << QRect(16, 96, 63, 13) << "Kopierrechte:" << true;
+    QTest::newRow("CopyrightInfoEdit") << "CopyrightInfoEdit" << QRect(32, 112, 249, 21)
+                                       << "(c) 1855 by the Murkel-Brothers" << false;
+    QTest::newRow("Button1") << "Button1" << QRect(304, 32, 71, 21) << "&OK" << false;
+    QTest::newRow("Button2") << "Button2" << QRect(304, 56, 71, 21) << "&Abbrechen" << false;
+    QTest::newRow("Button3") << "Button3" << QRect(304, 88, 71, 21) << "&Hilfe" << false;
+}
+
+void TestNeueDatDlg::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    QFETCH(bool, autoSized);
+    TNeueDatDlg dialog;
+    QWidget* widget = dialog.findChild<QWidget*>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->parentWidget(), &dialog);
+    if (autoSized) {
+        QCOMPARE(widget->pos(), rect.topLeft());
+        QVERIFY(widget->width() >= rect.width());
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), "label text is cut");
+    } else {
+        QCOMPARE(widget->geometry(), rect);
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) QCOMPARE(edit->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), text);
+}
+
+void TestNeueDatDlg::samplesAndCaption() {
+    TNeueDatDlg dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("NeueDatDlg"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Neue Mirelo-Datei"));
+    QCOMPARE(dialog.size(), QSize(388, 153));
+    QCOMPARE(dialog.minimumSize(), QSize(388, 153));
+    QCOMPARE(dialog.maximumSize(), QSize(388, 153));
+    // The members are the form's components.
+    QCOMPARE(dialog.TitleEdit, dialog.findChild<QLineEdit*>("TitleEdit"));
+    QCOMPARE(dialog.AutorInfoEdit, dialog.findChild<QLineEdit*>("AutorInfoEdit"));
+    QCOMPARE(dialog.CopyrightInfoEdit, dialog.findChild<QLineEdit*>("CopyrightInfoEdit"));
+    QVERIFY(dialog.Button1->isDefault());
+    QVERIFY(!dialog.Button2->isDefault());
+    QVERIFY(!dialog.Button3->isDefault());
+}
+
+void TestNeueDatDlg::statisticsGroupIsOutOfSight() {
+    TNeueDatDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Statistische Daten"));
+    QCOMPARE(dialog.GroupBox1->y(), 160);
+    QVERIFY(dialog.GroupBox1->y() >= dialog.height());
+    QCOMPARE(dialog.Label4->text(), QStringLiteral("Anzahl Fragen: 0"));
+    QCOMPARE(dialog.Label5->text(),
+             QStringLiteral("Schwierigkeit:   leicht 0 (0%), mittel 0 (0%), schwer 0 (0%), "
+                            "ultraschwer 0 (0%) "));
+    QCOMPARE(dialog.Label6->text(), QStringLiteral("Anzahl Schwarze Peter: 0 (0%)"));
+    for (QLabel* label : {dialog.Label4, dialog.Label5, dialog.Label6})
+        QCOMPARE(label->parentWidget(), dialog.GroupBox1);
+    // Nothing of it reaches into the visible area.
+    QVERIFY(!dialog.rect().intersects(dialog.GroupBox1->geometry()));
+}
+
+void TestNeueDatDlg::tabOrder() {
+    TNeueDatDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.TitleEdit));
+    const QList<QWidget*> order = {dialog.AutorInfoEdit, dialog.CopyrightInfoEdit,
+                                   dialog.Button1,       dialog.Button2,
+                                   dialog.Button3,       dialog.TitleEdit};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestNeueDatDlg::typingLimit_data() {
+    QTest::addColumn<QString>("start");    // text put in by the program
+    QTest::addColumn<int>("cursor");       // cursor before typing
+    QTest::addColumn<int>("selectFrom");   // selection start, -1 for none
+    QTest::addColumn<int>("selectCount");  //
+    QTest::addColumn<QString>("typed");    // typed with the keyboard
+    QTest::addColumn<QString>("expected");
+
+    const QString forty = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCD");
+    const QString full36 = forty.left(36);
+    const QString fifty = QString(50, QLatin1Char('x'));
+    QTest::newRow("40 typed into an empty edit keep 36")
+        << QString() << 0 << -1 << 0 << forty << full36;
+    QTest::newRow("36 typed are all kept") << QString() << 0 << -1 << 0 << full36 << full36;
+    QTest::newRow("typing in the middle stops at 36")
+        << QString(34, QLatin1Char('-')) << 10 << -1 << 0 << QStringLiteral("abc")
+        << QString(10, QLatin1Char('-')) + QStringLiteral("ab") + QString(24, QLatin1Char('-'));
+    QTest::newRow("typing over a selection at the limit replaces it")
+        << full36 << 0 << 0 << 3 << QStringLiteral("XY") << QStringLiteral("XY") + full36.mid(3);
+    QTest::newRow("a longer text takes no more characters")
+        << fifty << 50 << -1 << 0 << QStringLiteral("zz") << fifty;
+    QTest::newRow("a longer text can be shortened")
+        << fifty << 50 << -1 << 0 << QStringLiteral("\b\b") << QString(48, QLatin1Char('x'));
+}
+
+void TestNeueDatDlg::typingLimit() {
+    QFETCH(QString, start);
+    QFETCH(int, cursor);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectCount);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    TNeueDatDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (QLineEdit* edit : {dialog.TitleEdit, dialog.AutorInfoEdit, dialog.CopyrightInfoEdit}) {
+        edit->setFocus();
+        edit->setText(start);
+        edit->setCursorPosition(cursor);
+        if (selectFrom >= 0) edit->setSelection(selectFrom, selectCount);
+        for (const QChar ch : typed) {
+            if (ch == QLatin1Char('\b'))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(ch));
+        }
+        QCOMPARE(edit->text(), expected);
+    }
+}
+
+void TestNeueDatDlg::programTextIsKeptWhole() {
+    TNeueDatDlg dialog;
+    const QString longText =
+        QStringLiteral("Eine Autoren-Info, die länger ist als sechsunddreißig");
+    QVERIFY(longText.size() > TNeueDatDlg::TypingLimit);
+    for (QLineEdit* edit : {dialog.TitleEdit, dialog.AutorInfoEdit, dialog.CopyrightInfoEdit}) {
+        edit->setText(longText);
+        QCOMPARE(edit->text(), longText);
+    }
+
+    // Pasting keeps only as much as still fits.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QApplication::clipboard()->setText(QStringLiteral("0123456789"));
+    QLineEdit* edit = dialog.TitleEdit;
+    edit->setFocus();
+    edit->setText(QString(30, QLatin1Char('t')));
+    edit->setCursorPosition(30);
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), QString(30, QLatin1Char('t')) + QStringLiteral("012345"));
+    QCOMPARE(edit->cursorPosition(), 36);
+}
+
+void TestNeueDatDlg::okAndEnterAccept() {
+    {
+        TNeueDatDlg dialog;
+        dialog.open();
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+    {
+        TNeueDatDlg dialog;
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.AutorInfoEdit->setFocus();
+        QTest::keyClick(dialog.AutorInfoEdit, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+}
+
+void TestNeueDatDlg::cancelAndEscapeReject() {
+    {
+        TNeueDatDlg dialog;
+        dialog.open();
+        dialog.setResult(QDialog::Accepted);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+    {
+        TNeueDatDlg dialog;
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.setResult(QDialog::Accepted);
+        QTest::keyClick(dialog.TitleEdit, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
+}
+
+void TestNeueDatDlg::helpButtonAsksForTopicAndStaysOpen() {
+    RecordingHelp help;
+    TNeueDatDlg dialog;
+    dialog.open();
+    dialog.TitleEdit->setText(QStringLiteral("Mein Titel"));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+    QCOMPARE(help.requests.size(), std::size_t(1));
+    QCOMPARE(help.requests[0],
+             HelpRequest::jump(QStringLiteral("Borvan.hlp"), QStringLiteral("NeueMireloDatei")));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(dialog.TitleEdit->text(), QStringLiteral("Mein Titel"));
+    QCOMPARE(dialog.AutorInfoEdit->text(), QStringLiteral("Rotkäppchen und der Wolf"));
+}
+
+QTEST_MAIN(TestNeueDatDlg)
+#include "tst_ndatdlg.moc"
