@@ -49,6 +49,10 @@ public:
         return a.view() == b.view();
     }
     friend bool operator==(const ShortString& a, std::string_view b) { return a.view() == b; }
+    // Without this a literal converts both ways and the comparison is ambiguous.
+    friend bool operator==(const ShortString& a, const char* b) {
+        return a.view() == std::string_view(b);
+    }
 
 private:
     std::uint8_t len_ = 0;

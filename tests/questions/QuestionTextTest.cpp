@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "questions/Errors.h"
+#include "questions/Formats.h"
+#include "questions/Mircls.h"
+
+namespace {
+
+std::string Crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// Header lines for a file announcing `count` records.
+std::vector<std::string> Header(const std::string& count) {
+    return {"Titel- MIRELO-Datei", count, "Autor    : Autorin", "Copyright: (c) 1999", "extra"};
+}
+
+std::vector<std::string> RecordLines(const std::string& code, const std::string& line1,
+                                     const std::string& comment, const std::string& answerA) {
+    return {code, line1, "", "", comment, answerA, "", "", "", ""};
+}
+
+TMireloFile Parse(const std::string& bytes) {
+    TMireloFile file;
+    ParseQuestionText(file, bytes);
+    return file;
+}
+
+int CountLines(const std::string& bytes) {
+    int n = 0;
+    for (char c : bytes) n += c == '\n';
+    return n;
+}
+
+TEST(QuestionTextTest, WritesTheNewFileExampleByteForByte) {
+    TempDir dir;
+    TMireloFile file;
+    file.Title = "Rumpelstilzchens fiese Fragen";
+    file.AuthorInfo = "Rotk\x84ppchen und der Wolf";
+    file.CopyrightInfo = "";
+    file.Append();
+    file.SaveAs(dir / "rumpel.qfd", SaveQuestionTextKind);
+
+    const std::string expected =
+        "Rumpelstilzchens fiese Fragen- MIRELO-Datei\r\n"
+        ":0001\r\n"
+        "Autor    : Rotk\x84ppchen und der Wolf\r\n"
+        "Copyright: \r\n"
+        "\r\n"
+        "x:a:001\r\n"
+        "\r\n\r\n\r\n"
+        "- \r\n"
+        "\r\n\r\n\r\n\r\n\r\n";
+    EXPECT_EQ(ReadBytes(dir / "rumpel.qfd"), expected);
+}
+
+TEST(QuestionTextTest, SavedFileReadsBackUnchanged) {
+    TempDir dir;
+    TMireloFile file;
+    file.Title = std::string(36, 'T');
+    file.AuthorInfo = std::string(244, 'a');
+    file.CopyrightInfo = "(c) 1998 J\x94rg";
+    file.ExtraText = "  extra mit Leerzeichen  ";
+    for (int i = 0; i < 3; ++i) file.Append();
+    file.Records[0].RightAnswer = 'b';
+    file.Records[0].Level = 'C';
+    file.Records[0].Line1 = std::string(50, 'L');
+    file.Records[0].Line2 = "zweite Zeile ";
+    file.Records[0].Comment = std::string(35, 'c');
+    file.Records[0].AnswerA = std::string(34, 'A');
+    file.Records[0].AnswerE = "f\x81nf";
+    file.Records[1].RightAnswer = 'r';  // level stays lower-case 'a'
+    file.Records[2].Comment = "- beginnt mit Strich";
+    file.First();
+    file.SaveAs(dir / "f.qfd", SaveQuestionTextKind);
+
+    TMireloFile back;
+    back.Open(dir / "f.qfd");
+    EXPECT_EQ(back.Title, file.Title);
+    EXPECT_EQ(back.AuthorInfo, file.AuthorInfo);
+    EXPECT_EQ(back.CopyrightInfo, file.CopyrightInfo);
+    EXPECT_EQ(back.ExtraText, file.ExtraText);
+    ASSERT_EQ(back.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        TQuestionRecord expected = file.Records[i];
+        expected.Number = i;
+        EXPECT_EQ(back.Records[i], expected) << i;
+    }
+    EXPECT_EQ(back.Records[1].Level, 'a');
+}
+
+// The writer adds the marker in capitals; the reader removes it in any letter case, so
+// the title does not grow by a marker with every save and reopen.
+TEST(QuestionTextTest, TitleStaysTheSameOverRepeatedSaves) {
+    TempDir dir;
+    TMireloFile file;
+    file.Title = "Quiz";
+    file.Append();
+    for (int round = 0; round < 3; ++round) {
+        file.SaveAs(dir / "t.qfd", SaveQuestionTextKind);
+        TMireloFile next;
+        next.Open(dir / "t.qfd");
+        EXPECT_EQ(next.Title, "Quiz") << round;
+        file = next;
+    }
+}
+
+struct TitleCase {
+    const char* line;
+    std::string title;
+};
+
+TEST(QuestionTextTest, TitleLineLosesTheFirstMarkerAndIsCutTo36) {
+    const TitleCase cases[] = {
+        {"Quiz- MIRELO-Datei", "Quiz"},
+        {"Quiz- Mirelo-Datei", "Quiz"},
+        {"Quiz- mirelo-DATEI", "Quiz"},
+        {"- MIRELO-DateiQuiz- MIRELO-Datei", "Quiz- MIRELO-Datei"},
+        {"Ein Titel ganz ohne Kennung, der zu lang ist", "Ein Titel ganz ohne Kennung, der zu "},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = Header(":0001");
+        lines[0] = c.line;
+        EXPECT_EQ(Parse(Crlf(lines)).Title, c.title) << c.line;
+    }
+}
+
+struct CountCase {
+    std::string line;
+    int records;
+};
+
+TEST(QuestionTextTest, CountIsReadFromCharactersTwoToFive) {
+    const CountCase cases[] = {
+        {":0012", 12}, {":12", 12}, {": 12", 12}, {":0012xyz", 12}, {"0012", 12},
+        {":$0C", 12},  {":+3", 3},  {":-1", 0},   {":0000", 0},     {":-$A", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Parse(Crlf(Header(c.line))).Count(), c.records) << c.line;
+    }
+}
+
+TEST(QuestionTextTest, CountThatIsNoIntegerFailsAfterTheTitle) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "''"},    {":", "''"},       {":12a", "'12a'"}, {":abc", "'abc'"}, {":$", "'$'"},
+        {": ", "' '"}, {":1 2", "'1 2'"}, {":\x84", "'ä'"},  {":-", "'-'"},     {":0x1F", "'0x1F'"},
+    };
+    for (const auto& [line, quoted] : cases) {
+        TMireloFile file;
+        try {
+            ParseQuestionText(file, Crlf(Header(line)));
+            FAIL() << line;
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), quoted + " ist kein gültiger Integerwert");
+        }
+        EXPECT_EQ(file.Title, "Titel");
+        EXPECT_TRUE(file.AuthorInfo.empty());
+        EXPECT_TRUE(file.Records.empty());
+    }
+}
+
+TEST(QuestionTextTest, HeaderPrefixesAreRemovedOnlyWhenPresent) {
+    std::vector<std::string> lines = Header(":0001");
+    lines[2] = "nur der Autor";
+    lines[3] = "Copyright: Copyright: doppelt";
+    const TMireloFile file = Parse(Crlf(lines));
+    EXPECT_EQ(file.AuthorInfo, "nur der Autor");
+    EXPECT_EQ(file.CopyrightInfo, "Copyright: doppelt");
+    EXPECT_EQ(file.ExtraText, "extra");
+}
+
+// Each case is the bytes of one record's ten lines (behind a header announcing one
+// record) and what Line1, Comment, AnswerA and AnswerB come out as.
+struct LineCase {
+    const char* what;
+    std::string record;
+    std::string line1, comment, answerA, answerB;
+};
+
+TEST(QuestionTextTest, LineRules) {
+    const std::string rest = "\r\n\r\n\r\n\r\n";  // AnswerB..AnswerE empty
+    const LineCase cases[] = {
+        {"LF alone ends a line", "a:A:001\nFrage\n\n\n- K\nAntwort\nB\n\n\n\n", "Frage", "K",
+         "Antwort", "B"},
+        {"lone CR is dropped", "a:A:001\r\nFr\rage\r\n\r\n\r\n- K\r\nA\r\n" + rest, "Frage", "K",
+         "A", ""},
+        {"Ctrl-Z ends the line's text", "a:A:001\r\nFra\x1Agweg\r\n\r\n\r\n- K\r\nA\r\n" + rest,
+         "Fra", "K", "A", ""},
+        {"long question line cut to 50",
+         "a:A:001\r\n" + std::string(60, 'q') + "\r\n\r\n\r\n- \r\nA\r\n" + rest,
+         std::string(50, 'q'), "", "A", ""},
+        {"answer of 40 cut to 34, next answer from next line",
+         "a:A:001\r\n\r\n\r\n\r\n- \r\n" + std::string(40, 'x') + "\r\nzwei\r\n\r\n\r\n\r\n", "",
+         "", std::string(34, 'x'), "zwei"},
+        {"comment without dash taken whole, cut to 35",
+         "a:A:001\r\n\r\n\r\n\r\n" + std::string(40, 'k') + "\r\n" + rest + "\r\n", "",
+         std::string(35, 'k'), "", ""},
+        {"dash and blank alone give empty comment", "a:A:001\r\n\r\n\r\n\r\n- \r\n\r\n" + rest, "",
+         "", "", ""},
+        {"first dash-blank removed wherever it is",
+         "a:A:001\r\n\r\n\r\n\r\nab- cd- e\r\n\r\n" + rest, "", "abcd- e", "", ""},
+        {"trailing blanks kept", "a:A:001\r\nF  \r\n\r\n\r\n-  \r\nA \r\n" + rest, "F  ", " ", "A ",
+         ""},
+    };
+    for (const auto& c : cases) {
+        const TMireloFile file = Parse(Crlf(Header(":0001")) + c.record);
+        ASSERT_EQ(file.Count(), 1) << c.what;
+        const TQuestionRecord& r = file.Records[0];
+        EXPECT_EQ(r.Line1, c.line1) << c.what;
+        EXPECT_EQ(r.Comment, c.comment) << c.what;
+        EXPECT_EQ(r.AnswerA, c.answerA) << c.what;
+        EXPECT_EQ(r.AnswerB, c.answerB) << c.what;
+    }
+}
+
+TEST(QuestionTextTest, TrailingCtrlZReadsLikeNoCtrlZ) {
+    std::vector<std::string> lines = Header(":0002");
+    for (auto& l : RecordLines("b:B:001", "eins", "- k1", "A1")) lines.push_back(l);
+    for (auto& l : RecordLines("c:C:002", "zwei", "- k2", "A2")) lines.push_back(l);
+    const std::string plain = Crlf(lines);
+    const TMireloFile a = Parse(plain);
+    const TMireloFile b = Parse(plain + "\x1A");
+    ASSERT_EQ(a.Count(), 2);
+    EXPECT_EQ(a.Records, b.Records);
+    EXPECT_EQ(a.Records[1].Line1, "zwei");
+    EXPECT_EQ(a.Records[1].RightAnswer, 'c');
+    EXPECT_EQ(a.Records[1].Level, 'C');
+}
+
+TEST(QuestionTextTest, CountDecidesHowManyRecordsAreRead) {
+    std::vector<std::string> lines = Header(":0003");
+    for (auto& l : RecordLines("b:B:001", "eins", "- k1", "A1")) lines.push_back(l);
+    for (auto& l : RecordLines("c:C:002", "zwei", "- k2", "A2")) lines.push_back(l);
+    TMireloFile three = Parse(Crlf(lines));
+    ASSERT_EQ(three.Count(), 3);
+    const TQuestionRecord& last = three.Records[2];
+    EXPECT_TRUE(last.Line1.empty() && last.Comment.empty() && last.AnswerA.empty());
+    // A code line that is missing or too short gives the codes of a new record.
+    EXPECT_EQ(last.RightAnswer, 'x');
+    EXPECT_EQ(last.Level, 'a');
+
+    lines[1] = ":0001";
+    TMireloFile one = Parse(Crlf(lines));
+    ASSERT_EQ(one.Count(), 1);
+    EXPECT_EQ(one.Records[0].Line1, "eins");
+
+    std::vector<std::string> shortCode = Header(":0001");
+    for (auto& l : RecordLines("e", "", "", "")) shortCode.push_back(l);
+    EXPECT_EQ(Parse(Crlf(shortCode)).Records[0].RightAnswer, 'e');
+    EXPECT_EQ(Parse(Crlf(shortCode)).Records[0].Level, 'a');
+}
+
+TEST(QuestionTextTest, ReaderAppendsToTheListItFinds) {
+    TMireloFile file;
+    file.Append();
+    std::vector<std::string> lines = Header(":0001");
+    for (auto& l : RecordLines("b:B:001", "eins", "- k", "A")) lines.push_back(l);
+    ParseQuestionText(file, Crlf(lines));
+    ASSERT_EQ(file.Count(), 2);
+    EXPECT_EQ(file.Records[1].Line1, "eins");
+    EXPECT_EQ(file.Current, 0);
+}
+
+TEST(QuestionTextTest, RecordNumbersKeepTheirLastThreeDigits) {
+    TMireloFile file;
+    for (int i = 0; i < 1234; ++i) file.Append();
+    const std::string bytes = BuildQuestionText(file);
+    EXPECT_EQ(bytes.find("\r\nx:a:1000"), std::string::npos);
+    // Record 1000 (index 999) and 1234 (index 1233) carry 000 and 234.
+    const std::size_t perRecord = 7 + 2 + 2 * 3 + 4 + 2 * 5;
+    const std::size_t headerSize = std::string(
+                                       "- MIRELO-Datei\r\n:1234\r\nAutor    : \r\n"
+                                       "Copyright: \r\n\r\n")
+                                       .size();
+    ASSERT_EQ(bytes.size(), headerSize + 1234 * perRecord);
+    EXPECT_EQ(bytes.substr(headerSize + 999 * perRecord, 9), "x:a:000\r\n");
+    EXPECT_EQ(bytes.substr(headerSize + 1233 * perRecord, 9), "x:a:234\r\n");
+    EXPECT_EQ(Parse(bytes).Count(), 1234);
+}
+
+// The format has no escape for line ends, so the writer puts blanks in their place and
+// every file keeps 5 + 10 x N lines.
+TEST(QuestionTextTest, LineEndBytesInTextsAreWrittenAsBlanks) {
+    TMireloFile file;
+    file.Title = "Ti\ntel";
+    file.AuthorInfo = "A\r\nB";
+    file.ExtraText = "\x1A";
+    file.Append();
+    file.Append();
+    file.Records[0].Line1 = "eins\rzwei";
+    file.Records[0].Comment = "k\n";
+    file.Records[0].AnswerC =
+        "\x1A"
+        "c";
+    file.Records[0].RightAnswer = '\n';
+    file.Records[1].Line3 = "drei";
+    const std::string bytes = BuildQuestionText(file);
+    EXPECT_EQ(CountLines(bytes), 5 + 10 * 2);
+
+    const TMireloFile back = Parse(bytes);
+    EXPECT_EQ(back.Title, "Ti tel");
+    EXPECT_EQ(back.AuthorInfo, "A  B");
+    EXPECT_EQ(back.ExtraText, " ");
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back.Records[0].Line1, "eins zwei");
+    EXPECT_EQ(back.Records[0].Comment, "k ");
+    EXPECT_EQ(back.Records[0].AnswerC, " c");
+    EXPECT_EQ(back.Records[0].RightAnswer, ' ');
+    EXPECT_EQ(back.Records[1].Line3, "drei");
+}
+
+TEST(QuestionTextTest, LongHeaderTextsComeBackCutTo244) {
+    TMireloFile file;
+    file.AuthorInfo = std::string(255, 'a');
+    file.CopyrightInfo = std::string(250, 'c');
+    file.ExtraText = std::string(255, 'e');
+    file.Append();
+    const TMireloFile back = Parse(BuildQuestionText(file));
+    EXPECT_EQ(back.AuthorInfo, std::string(244, 'a'));
+    EXPECT_EQ(back.CopyrightInfo, std::string(244, 'c'));
+    EXPECT_EQ(back.ExtraText, std::string(255, 'e'));
+}
+
+TEST(QuestionTextTest, SampleFileIsExactlyWhatTheWriterWrites) {
+    TempDir dir;
+    TMireloFile file;
+    file.Open(SourcePath("samples/beispiel.qfd"));
+    EXPECT_GE(file.Count(), 10);
+    file.SaveAs(dir / "copy.qfd", SaveQuestionTextKind);
+    const std::string original = ReadBytes(SourcePath("samples/beispiel.qfd"));
+    EXPECT_EQ(ReadBytes(dir / "copy.qfd"), original);
+    EXPECT_NE(original.find('\x84'), std::string::npos);  // umlauts in the DOS code page
+    EXPECT_NE(original.find('\x94'), std::string::npos);
+}
+
+}  // namespace
