@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "../questions/TestFiles.h"
+#include "questions/Formats.h"
+#include "questions/Mircls.h"
+
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
+    std::string command = Quote(BORVAN_CLI);
+    for (const auto& arg : args) command += " " + Quote(arg);
+    command += " >" + Quote(dir / ".out") + " 2>" + Quote(dir / ".err");
+    const int status = std::system(command.c_str());
+    Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(dir / ".out"),
+                  ReadBytes(dir / ".err")};
+    ::unlink((dir / ".out").c_str());
+    ::unlink((dir / ".err").c_str());
+    return result;
+}
+
+TMireloFile TwoQuestions() {
+    TMireloFile file;
+    file.Title = "Fl\x81sse";
+    file.AuthorInfo = "J\x94rg";
+    file.Append();
+    file.WorkRecord.RightAnswer = 'b';
+    file.WorkRecord.Level = 'C';
+    file.WorkRecord.Line1 = "Wo flie\xE1t der Rhein?";
+    file.WorkRecord.Comment = "Erdkunde";
+    file.WorkRecord.AnswerA = "K\x94ln";
+    file.Append();
+    file.First();
+    return file;
+}
+
+TEST(CliTest, DumpPrintsTheWholeFileAsJson) {
+    TempDir dir;
+    const Result r = RunCli(dir, {"dump", SourcePath("samples/beispiel.qfd")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto doc = nlohmann::json::parse(r.out);
+    EXPECT_EQ(doc["title"], "Quer durch Deutschland");
+    EXPECT_EQ(doc["authorInfo"], "Jörg Müller, Lübeck");
+    ASSERT_EQ(doc["records"].size(), 10u);
+    const auto& first = doc["records"][0];
+    EXPECT_EQ(first["rightAnswer"], "b");
+    EXPECT_EQ(first["level"], "A");
+    EXPECT_EQ(first["lines"][0], "Welcher Fluss fließt durch Köln?");
+    EXPECT_EQ(first["lines"].size(), 3u);
+    EXPECT_EQ(first["answers"].size(), 5u);
+    EXPECT_EQ(first["answers"][1], "der Rhein");
+    const std::vector<std::string> keys = {"title", "authorInfo", "copyrightInfo", "extraText",
+                                           "records"};
+    std::vector<std::string> seen;
+    for (auto it = doc.begin(); it != doc.end(); ++it) seen.push_back(it.key());
+    std::sort(seen.begin(), seen.end());
+    std::vector<std::string> sortedKeys = keys;
+    std::sort(sortedKeys.begin(), sortedKeys.end());
+    EXPECT_EQ(seen, sortedKeys);
+}
+
+// All 256 byte values, control bytes included, spread over the question lines of a RAF
+// file (the one format that can hold line-end bytes), come out as their code points.
+TEST(CliTest, DumpKeepsEveryByteAsItsCodePoint) {
+    TempDir dir;
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    TMireloFile file;
+    for (std::size_t at = 0; at < all.size(); at += 150) {
+        file.Append();
+        file.WorkRecord.Line1 = all.substr(at, 50);
+        file.WorkRecord.Line2 = all.substr(std::min(all.size(), at + 50), 50);
+        file.WorkRecord.Line3 = all.substr(std::min(all.size(), at + 100), 50);
+    }
+    file.SaveAs(dir / "mir-alle.raf", SaveDosRafKind);
+    const Result r = RunCli(dir, {"dump", dir / "mir-alle.raf"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto doc = nlohmann::json::parse(r.out);
+    std::string back;
+    for (const auto& record : doc["records"])
+        for (const auto& line : record["lines"]) back += Utf8ToCp437(line.get<std::string>());
+    EXPECT_EQ(back, all);
+}
+
+struct ConvertCase {
+    const char* to;
+    const char* output;
+    std::uint8_t kind;
+};
+
+// Each conversion writes what SaveAs writes, from every input format.
+TEST(CliTest, ConvertWritesWhatSaveAsWrites) {
+    TempDir dir;
+    const TMireloFile source = TwoQuestions();
+    source.SaveQuestionText(dir / "quelle.qfd");
+    source.SaveDosRaf(dir / "quelle.raf");
+    const ConvertCase cases[] = {
+        {"qfd", "ziel.qfd", SaveQuestionTextKind},
+        {"dos-raf", "mir-ziel.raf", SaveDosRafKind},
+        {"win-raf", "Mir-Ziel.raf", SaveWinRafKind},
+    };
+    for (const char* input : {"quelle.qfd", "quelle.raf"}) {
+        for (const auto& c : cases) {
+            const Result r = RunCli(dir, {"convert", dir / input, dir / c.output, "--to", c.to});
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            TMireloFile expected;
+            expected.Open(dir / input);
+            expected.SaveAs(dir / "erwartet", c.kind);
+            EXPECT_EQ(ReadBytes(dir / c.output), ReadBytes(dir / "erwartet"))
+                << input << " -> " << c.to;
+        }
+    }
+    // The option may also stand first.
+    const Result r = RunCli(dir, {"convert", "--to", "qfd", dir / "quelle.raf", dir / "z2.qfd"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadBytes(dir / "z2.qfd"), BuildQuestionText(source));
+}
+
+TEST(CliTest, RafOutputNeedsThePrefixLikeTheEditorsExport) {
+    TempDir dir;
+    TwoQuestions().SaveQuestionText(dir / "quelle.qfd");
+    ::mkdir((dir / "MIR-Spiele").c_str(), 0755);
+    for (const char* to : {"dos-raf", "win-raf"}) {
+        const Result refused =
+            RunCli(dir, {"convert", dir / "quelle.qfd", dir / "fragen.raf", "--to", to});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err,
+                  "Der Export wurde abgebrochen:\nMirelo-RAF-Dateien müssen die Vorsilbe "
+                  "\"mir-\"\nim Dateinamen haben!\n");
+        EXPECT_FALSE(Exists(dir / "fragen.raf"));
+
+        const Result inFolder =
+            RunCli(dir, {"convert", dir / "quelle.qfd", dir / "MIR-Spiele/fragen.raf", "--to", to});
+        EXPECT_EQ(inFolder.exitCode, 0) << inFolder.err;
+        EXPECT_TRUE(Exists(dir / "MIR-Spiele/fragen.raf"));
+    }
+}
+
+TEST(CliTest, FailuresPrintTheGermanMessageAndExit1) {
+    TempDir dir;
+    WriteBytes(dir / "kaputt.qfd", "Titel\r\n:zwei\r\n");
+    WriteBytes(dir / "kurz.raf", std::string(100, 'x'));
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"dump", dir / "fehlt.qfd"}, "Datei nicht gefunden\n"},
+        {{"dump", dir / "kein/ordner.qfd"}, "Ungültiger Dateiname\n"},
+        {{"dump", dir / "kaputt.qfd"}, "'zwei' ist kein gültiger Integerwert\n"},
+        {{"dump", dir / "kurz.raf"}, "Versuch hinter dem Dateiende zu lesen\n"},
+        {{"convert", dir / "fehlt.qfd", dir / "x.qfd", "--to", "qfd"}, "Datei nicht gefunden\n"},
+        {{"convert", dir / "kaputt.qfd", dir / "x.qfd", "--to", "qfd"},
+         "'zwei' ist kein gültiger Integerwert\n"},
+    };
+    for (const auto& [args, message] : cases) {
+        const Result r = RunCli(dir, args);
+        EXPECT_EQ(r.exitCode, 1) << args[1];
+        EXPECT_EQ(r.err, message);
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(Exists(dir / "x.qfd"));
+}
+
+TEST(CliTest, WrongUsageExits2WithUsageText) {
+    TempDir dir;
+    const std::vector<std::string> cases[] = {
+        {},
+        {"zeige", "a.qfd"},
+        {"dump"},
+        {"dump", "a.qfd", "b.qfd"},
+        {"convert", "a.qfd", "b.qfd"},
+        {"convert", "a.qfd", "b.qfd", "--to", "pdf"},
+        {"convert", "a.qfd", "--to", "qfd"},
+        {"convert", "a.qfd", "b.qfd", "c.qfd", "--to", "qfd"},
+        {"convert", "a.qfd", "b.qfd", "--to"},
+        {"convert", "a.qfd", "b.qfd", "--to", "qfd", "--to", "qfd"},
+    };
+    for (const auto& args : cases) {
+        const Result r = RunCli(dir, args);
+        EXPECT_EQ(r.exitCode, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(r.err.find("Aufruf: borvan-cli"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CliTest, HelpExplainsCommandsAndExitCodes) {
+    TempDir dir;
+    const Result r = RunCli(dir, {"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* word :
+         {"convert", "dump", "qfd", "dos-raf", "win-raf", "mir-", "JSON", "2 bei"})
+        EXPECT_NE(r.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
