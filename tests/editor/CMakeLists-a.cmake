@@ -8,8 +8,15 @@ function(borvan_gui_test name)
 endfunction()
 
 # The header dialog is compiled in here on its own, so its tests don't need the whole
-# editor.
+# editor. Its form goes through uic by hand: a form listed among the sources of a target in
+# this folder would be claimed by every automatic uic run here.
+qt6_wrap_ui(ndatdlg_form ${PROJECT_SOURCE_DIR}/editor/Ndatdlg.ui)
 borvan_gui_test(tst_ndatdlg tst_ndatdlg.cpp
     ${PROJECT_SOURCE_DIR}/editor/Ndatdlg.h
     ${PROJECT_SOURCE_DIR}/editor/Ndatdlg.cpp
-    ${PROJECT_SOURCE_DIR}/editor/Ndatdlg.ui)
+    ${ndatdlg_form})
+set_target_properties(tst_ndatdlg PROPERTIES AUTOUIC OFF)
+target_include_directories(tst_ndatdlg PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+
+borvan_gui_test(tst_about tst_about.cpp)
+target_link_libraries(tst_about PRIVATE borvan_about)

@@ -1,0 +1,103 @@
+#include "about/About.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "about/VeloraHotLabel.h"
+#include "about/WebPage.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Shell.h"
+#include "ui_About.h"
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+// Labels that aren't fixed in size grow to their text, so a wider system font never cuts
+// a caption; word-wrapped ones keep their width and grow downwards.
+void FitLabel(QLabel* label) {
+    if (label->wordWrap()) {
+        const int height = label->heightForWidth(label->width());
+        if (height > label->height()) label->resize(label->width(), height);
+    } else {
+        const QSize hint = label->sizeHint();
+        label->resize(std::max(label->width(), hint.width()),
+                      std::max(label->height(), hint.height()));
+    }
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
+    ui_->setupUi(this);
+    Panel1 = ui_->Panel1;
+    ProgramIcon = ui_->ProgramIcon;
+    Comments = ui_->Comments;
+    Copyright = ui_->Copyright;
+    Version = ui_->Version;
+    ProductName = ui_->ProductName;
+    Bevel1 = ui_->Bevel1;
+    Button1 = ui_->Button1;
+    Label2 = ui_->Label2;
+    VeloraHotLabel1 = ui_->VeloraHotLabel1;
+
+    setFixedSize(371, 287);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    // The panel's face is the desktop's work-space grey.
+    QPalette panel = Panel1->palette();
+    panel.setColor(QPalette::Window, panel.color(QPalette::Dark));
+    Panel1->setPalette(panel);
+    // The bevel is a single line along its top edge.
+    Bevel1->setFrameRect(QRect(0, 0, Bevel1->width(), 2));
+
+    // The link: its address, its colours as the form stores them.
+    VeloraHotLabel1->setText(QString::fromLatin1(BorvanWebPageAddress));
+    QPalette link = VeloraHotLabel1->palette();
+    link.setColor(QPalette::WindowText, clHotLight);
+    VeloraHotLabel1->setPalette(link);
+    VeloraHotLabel1->NColor = clHotLight;
+    VeloraHotLabel1->AColor = clPurple;
+    VeloraHotLabel1->MouseInPos = true;
+
+    // ProductName and the link size themselves to their text; the word-wrapped notices grow
+    // downwards when needed. Version has a fixed size meant for a narrower font than most
+    // systems have, so it may widen too rather than cut the version.
+    FitLabel(ProductName);
+    FitLabel(Version);
+    FitLabel(VeloraHotLabel1);
+    FitLabel(Comments);
+    FitLabel(Label2);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(VeloraHotLabel1, &TVeloraHotLabel::clicked, this, &TAboutBox::Label1Click);
+
+    FormCreate();
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FormCreate() {
+    setWindowTitle(QStringLiteral("Info über ") + platform::ApplicationTitle());
+    const QIcon icon = QApplication::windowIcon();
+    ProgramIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(32, 32));
+}
+
+void TAboutBox::Label1Click() {
+    platform::RunCommand(
+        [this] { platform::ShellOpen(this, QString::fromLatin1(BorvanWebPageAddress)); });
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // Centred on the screen.
+    if (QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
