@@ -1,8 +1,9 @@
 // The setup launcher as a 32-bit Windows GUI program: "setup.dat" through the Win32 file
 // calls, the question and the failure in MessageBoxA, the installer through ShellExecuteA.
 // Built by setup/build-windows.sh with mingw-w64; it imports only system DLLs.
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
 
 #include "SetupLogic.h"
 
