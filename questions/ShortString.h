@@ -33,7 +33,7 @@ public:
 
     void assign(std::string_view text) {
         len_ = static_cast<std::uint8_t>(std::min(text.size(), Capacity));
-        std::memcpy(data_.data(), text.data(), len_);
+        if (len_ != 0) std::memcpy(data_.data(), text.data(), len_);  // data() may be null
     }
 
     std::string_view view() const { return {data_.data(), len_}; }
