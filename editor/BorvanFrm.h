@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/Dialogs.h"
+#include "questions/Mircls.h"
+
+namespace Ui {
+class TBorvanFrm;
+}
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+
+// The editor's main window: tool bar, menus, the record form that shows and edits one
+// question record of the open question file, and the status bar.
+class TBorvanFrm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // arguments: the command line without the program's name.
+    explicit TBorvanFrm(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TBorvanFrm() override;
+
+    // Window state.
+    std::unique_ptr<TMireloFile> QuestionFile;  // none while no file is open
+    QString FileName = QStringLiteral("Unbenannt");
+    bool Modified = false;
+    bool HiddenMode = false;        // "-blip": RAF files may be loaded
+    bool ConvertRequested = false;  // "-k": read by nothing
+    // The file dialogs keep the name and filter entry chosen last.
+    platform::FileDialogState OpenDialog1;
+    platform::FileDialogState SaveDialog1;
+    platform::FileDialogState SaveDialog2;
+
+    // Opens a named file into the window; true when it was loaded.
+    bool LoadFile(const QString& name);
+    // The working record into the controls, and back.
+    void ShowRecord();
+    void StoreRecord();
+    void UpdateStatus();
+    void UpdateAnswerButtons();
+    void SetFileOpen(bool open);
+    void SetModified(bool modified);
+    void SetSelection(const QString& text);
+    QString Selection() const { return selection_; }
+    // Shows a hint in the hint line of the status bar.
+    void DisplayHint(const QString& hint);
+
+    // Moves the answer at from to the place of the answer at to, or to the end when to is
+    // negative or past the last answer. Gives whether the order changed.
+    bool MoveAnswer(int from, int to);
+
+    // Window events.
+    void FormActivate();
+
+    // Record commands, told apart by the sender's "tag" (1 first ... 7 take over).
+    void DataControlClick(QObject* sender);
+    void Gehezu1Click();
+
+    // Answers.
+    void AddAnswerButtonClick();
+    void DeleteAnswerButtonClick();
+    void AnswersKeyDown(int key);
+    void AnswersClick();
+    void AnswersDblClick();
+    bool AnswersDragOver(QObject* source) const;
+    void AnswersDragDrop(QObject* source, const QPoint& pos);
+
+    // The five edits.
+    void CommentEditChange(QLineEdit* edit);
+    void AnswerEditChange();
+    void Question1MouseUp(QLineEdit* edit);
+    void AnswerEditExit();
+
+    // Clipboard commands on the focused edit.
+    void Ausschneiden1Click();
+    void Kopieren1Click();
+    void Einfgen1Click();
+    void Lschen1Click();
+
+    // Help, web page, About box, quit.
+    void Hilfethemen1Click();
+    void InderHilfesuchen1Click();
+    void WeitereInfosundUpdates1Click();
+    void Infober1Click();
+    void Beenden1Click();
+
+    // The context menu of the five edits.
+    QMenu* EditPopup1 = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const QStringList& arguments);
+    void ConnectCommands();
+    void SetIcons();
+    void SetFonts();
+    QLineEdit* FocusedEdit() const;
+    bool IsRecordEdit(const QObject* object) const;
+    QList<QRadioButton*> RightAnswerButtons() const;  // in the order a..e, x, r, f
+    int LevelIndex() const;
+    void SetLevelIndex(int index);
+    void RemoveAnswer(int row);
+    void UserChanged();
+
+    std::unique_ptr<Ui::TBorvanFrm> ui;
+    QString selection_;
+    QString windowHint_;
+    // Set while ShowRecord fills the controls, so that showing a record is no change.
+    bool showing_ = false;
+};

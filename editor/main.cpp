@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "about/About.h"
+#include "editor/BorvanFrm.h"
+#include "editor/Icons.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Help.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::SetApplicationTitle(QStringLiteral("Borvan für Mirelo"));
+    platform::SetHelpFile(QStringLiteral("Borvan.hlp"));
+    QApplication::setWindowIcon(BorvanIcons::ApplicationIcon());
+
+    // The main window reads the command line while it is made.
+    TBorvanFrm mainWindow(QApplication::arguments().mid(1));
+    // The About box lives, hidden, for the whole run.
+    AboutBox = new TAboutBox(&mainWindow);
+    AboutBox->hide();
+
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// Helpers shared by the main window's tests: question files written byte by byte, and
+// finding the window's components by name.
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace editortest {
+
+// One record as it stands in a question text file (DOS bytes).
+struct RecordText {
+    char right = 'x';
+    char level = 'a';
+    std::string line1, line2, line3, comment;
+    std::vector<std::string> answers;  // up to five; missing ones are empty lines
+};
+
+// Writes a question text file: five header lines, ten lines per record, CR LF.
+inline void WriteQuestionFile(const QString& path, const std::vector<RecordText>& records,
+                              const std::string& title = "Testfragen") {
+    std::string text;
+    auto line = [&text](const std::string& s) { text += s + "\r\n"; };
+    line(title + "- MIRELO-Datei");
+    char count[8];
+    std::snprintf(count, sizeof count, ":%04d", static_cast<int>(records.size()));
+    line(count);
+    line("Autor    : Tester");
+    line("Copyright: (c) Tester");
+    line("");
+    int k = 0;
+    for (const RecordText& r : records) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%c:%c:%03d", r.right, r.level, ++k % 1000);
+        line(code);
+        line(r.line1);
+        line(r.line2);
+        line(r.line3);
+        line("- " + r.comment);
+        for (std::size_t i = 0; i < 5; ++i) line(i < r.answers.size() ? r.answers[i] : "");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write test file");
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// The component of that name; a missing one ends the test with its name.
+template <class T>
+T* Find(const QObject* root, const QString& name) {
+    T* child = root->findChild<T*>(name);
+    if (!child) throw std::runtime_error("no component " + name.toStdString());
+    return child;
+}
+
+}  // namespace editortest

@@ -1,0 +1,1689 @@
+// The main window driven through its components: start-up and command line, loading,
+// the record form and its transfer, record commands, answers, clipboard, help calls.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "EditorTestSupport.h"
+#include "about/About.h"
+#include "about/WebPage.h"
+#include "editor/BorvanFrm.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Help.h"
+#include "platform/testing/RecordingHelp.h"
+#include "platform/testing/RecordingShell.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+using editortest::Find;
+using editortest::RecordText;
+using editortest::WriteQuestionFile;
+using platform::ModalResult;
+using platform::MsgType;
+using platform::testing::HelpRequest;
+using platform::testing::RecordingHelp;
+using platform::testing::RecordingShell;
+using platform::testing::ScriptedDialogs;
+
+namespace {
+
+const QString Title = QStringLiteral("Borvan für Mirelo");
+const QString StartCaption = QStringLiteral("Borvan für Mirelo (v 10.2 - drumpel xiii/mmv )");
+const QString UsageMessage = QStringLiteral(
+    "Ungültiger Kommandozeilenparameter\rGültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
+    "[ Dateiname ] : Öffnet die Datei\r-h :    ruft die Hilfe zu Borvan auf\r"
+    "-k :    konvertiert Datei von .DAT -> .RAF");
+const QString RafRefused = QStringLiteral("RAF-Daten können momentan nicht gelesen werden!");
+
+// Three records: DOS umlauts, a lower-case level, and codes outside the tables.
+std::vector<RecordText> ThreeRecords() {
+    RecordText first;
+    first.right = 'b';
+    first.level = 'A';
+    first.line1 = "Gr\x94\xe1te Stadt am Rhein?";  // Größte
+    first.line2 = "zweite Zeile";
+    first.comment = "Erdkunde \x84";
+    first.answers = {"M\x81nchen", "K\x94ln", "D\x81sseldorf"};
+    RecordText second;
+    second.right = 'x';
+    second.level = 'b';
+    second.line1 = "Zweite Frage";
+    second.answers = {"eins", "zwei"};
+    RecordText third;
+    third.right = 'q';
+    third.level = 'Z';
+    third.line1 = "Dritte Frage";
+    return {first, second, third};
+}
+
+std::vector<RecordText> Records(int n) {
+    std::vector<RecordText> records;
+    for (int i = 0; i < n; ++i) {
+        RecordText r;
+        r.line1 = "Frage " + std::to_string(i + 1);
+        r.answers = {"A" + std::to_string(i + 1), "B" + std::to_string(i + 1)};
+        records.push_back(r);
+    }
+    return records;
+}
+
+QStringList AnswerTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+}  // namespace
+
+class TestBorvanFrm : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString Write(const QString& name, const std::vector<RecordText>& records) const {
+        WriteQuestionFile(Path(name), records);
+        return Path(name);
+    }
+
+    template <class T = QWidget>
+    static T* W(const TBorvanFrm& w, const char* name) {
+        return Find<T>(&w, QString::fromLatin1(name));
+    }
+    static QAction* A(const TBorvanFrm& w, const char* name) { return W<QAction>(w, name); }
+    static QLineEdit* Edit(const TBorvanFrm& w, const char* name) { return W<QLineEdit>(w, name); }
+    static QListWidget* Answers(const TBorvanFrm& w) { return W<QListWidget>(w, "Answers"); }
+    static QString Shown(const TBorvanFrm& w, const char* panel) {
+        return W<QLabel>(w, panel)->text();
+    }
+    static void ShowActive(TBorvanFrm& w) {
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    static void GoTo(TBorvanFrm& w, int index) {
+        w.QuestionFile->MoveBy(index - w.QuestionFile->Current);
+        w.UpdateStatus();
+        w.ShowRecord();
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    // Layout and both appearances.
+    void components_data();
+    void components();
+    void captionsFit();
+    void toolButtons();
+    void menus_data();
+    void menus();
+    void menuItems_data();
+    void menuItems();
+    void hiddenItemsDoNothing();
+    void startAppearance();
+    void fileOpenAppearance();
+
+    // Start-up and loading.
+    void commandLine_data();
+    void commandLine();
+    void loadFile_data();
+    void loadFile();
+    void failedLoadKeepsWindow_data();
+    void failedLoadKeepsWindow();
+
+    // Transfer between record and controls.
+    void showRecord();
+    void storeRecordConvertsAndCuts();
+    void disabledRightAnswerStaysChecked();
+    void updateStatus_data();
+    void updateStatus();
+
+    // Record commands and Go to.
+    void recordCommands_data();
+    void recordCommands();
+    void deleteKeepsOnlyRecord();
+    void editsSurviveNavigationAndTakeOver();
+    void recordCommandsWithoutFile();
+    void goTo_data();
+    void goTo();
+
+    // Answers.
+    void addAnswers();
+    void removeAnswer_data();
+    void removeAnswer();
+    void removeWithoutSelectionDoesNothing();
+    void moveAnswer_data();
+    void moveAnswer();
+    void dropMovesSelectedAnswer();
+
+    // Modified flag.
+    void modifiedByUserChanges_data();
+    void modifiedByUserChanges();
+    void notModifiedByShowing();
+    void saveAndRecordButtonsFollowFlags();
+
+    // Edits and clipboard.
+    void selectionEnablesCutAndCopy();
+    void clipboardCommands_data();
+    void clipboardCommands();
+    void clipboardNeedsAnEdit();
+    void pastedLineBreakStaysOneLine();
+    void contextMenu();
+    void formActivateFollowsClipboard();
+    void hints();
+
+    // Help, web page, About, quit.
+    void helpRequests_data();
+    void helpRequests();
+    void webPage_data();
+    void webPage();
+    void aboutBox();
+    void quit();
+};
+
+void TestBorvanFrm::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+    platform::SetApplicationTitle(Title);
+    platform::SetHelpFile(QStringLiteral("Borvan.hlp"));
+    AboutBox = new TAboutBox;
+}
+
+void TestBorvanFrm::cleanupTestCase() {
+    delete AboutBox;
+    AboutBox = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout
+
+void TestBorvanFrm::components_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+
+    struct Button {
+        const char* name;
+        int x;
+        const char* hint;
+    };
+    const Button buttons[] = {
+        {"NewButton", 4, "Erstellt eine neue Datei"},
+        {"OpenButton", 28, "Öffnet eine vorhandene Datei"},
+        {"SaveButton", 52, "Speichert die aktuelle Datei"},
+        {"CutButton", 92, "Schneidet Text in die Zwischenablage aus"},
+        {"CopyButton", 116, "Kopiert Text in die Zwischenablage"},
+        {"PasteButton", 140, "Fügt Text aus der Zwischenablage ein"},
+        {"FilePropButton", 180, "Die Dateiinformationen ändern..."},
+        {"FirstButton", 248, "Springt zum ersten Datensatz"},
+        {"PreviousButton", 272, "Springt zum vorigen Datensatz"},
+        {"NextButton", 296, "Springt zum nächsten Datensatz"},
+        {"LastButton", 320, "Springt zum letzten Datensatz"},
+        {"AddButton", 344, "Fügt einen Datensatz hinzu"},
+        {"DeleteButton", 368, "Löscht den aktuellen Datensatz"},
+        {"PostButton", 392, "Übernimmt die Änderungen der Datenbank"},
+        {"HelpIndexButton", 468, "Sucht ein Stichwort in der Hilfe"},
+        {"HelpButton", 492, "Zeigt die Hilfethemen an"},
+    };
+    for (const Button& b : buttons)
+        QTest::newRow(b.name) << b.name << "Panel1" << QRect(b.x, 4, 24, 22) << ""
+                              << QString::fromUtf8(b.hint);
+
+    QTest::newRow("Panel1") << "Panel1"
+                            << "ClientArea" << QRect(0, 0, 521, 30) << ""
+                            << "";
+    QTest::newRow("MainPanel") << "MainPanel"
+                               << "ClientArea" << QRect(0, 30, 521, 297) << ""
+                               << "";
+    QTest::newRow("Panel2") << "Panel2"
+                            << "ClientArea" << QRect(0, 327, 521, 25) << ""
+                            << "";
+    QTest::newRow("LevelGroup") << "LevelGroup"
+                                << "MainPanel" << QRect(8, 8, 129, 97) << "&Schwierigkeit (Level)"
+                                << "Gibt die Schwierigkeit der Frage an (A-D)";
+    QTest::newRow("RightAnswerGroup")
+        << "RightAnswerGroup"
+        << "MainPanel" << QRect(8, 112, 129, 177) << "&Richtige Antwort:"
+        << "Gibt an, welche Antwort richtig ist";
+    const QString questionHint = QStringLiteral("Hier den Text der Frage eingeben.");
+    QTest::newRow("Question1") << "Question1"
+                               << "MainPanel" << QRect(152, 24, 355, 21) << "" << questionHint;
+    QTest::newRow("Question2") << "Question2"
+                               << "MainPanel" << QRect(152, 52, 355, 21) << "" << questionHint;
+    QTest::newRow("Question3") << "Question3"
+                               << "MainPanel" << QRect(152, 80, 355, 21) << "" << questionHint;
+    QTest::newRow("CommentEdit") << "CommentEdit"
+                                 << "MainPanel" << QRect(176, 128, 300, 21) << ""
+                                 << "Kommentar zur Frage (optional)";
+    QTest::newRow("AnswerEdit") << "AnswerEdit"
+                                << "MainPanel" << QRect(176, 176, 300, 21) << ""
+                                << "Eingabefeld für neue Antwort";
+    QTest::newRow("AddAnswerButton") << "AddAnswerButton"
+                                     << "MainPanel" << QRect(480, 176, 25, 23) << ""
+                                     << "Fügt die Antwort hinzu";
+    QTest::newRow("Answers") << "Answers"
+                             << "MainPanel" << QRect(176, 200, 300, 89) << ""
+                             << "Liste der vorhandenen Antworten";
+    QTest::newRow("DeleteAnswerButton") << "DeleteAnswerButton"
+                                        << "MainPanel" << QRect(480, 204, 25, 23) << ""
+                                        << "Entfernt die markierte Antwort aus der Liste";
+}
+
+void TestBorvanFrm::components() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    TBorvanFrm w;
+    QWidget* widget = Find<QWidget>(&w, name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), rect);
+    QCOMPARE(widget->toolTip(), hint);
+    QCOMPARE(widget->statusTip(), hint);
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) QCOMPARE(group->title(), text);
+}
+
+void TestBorvanFrm::captionsFit() {
+    TBorvanFrm w;
+    struct Label {
+        const char* name;
+        QPoint pos;
+        const char* text;
+    };
+    const Label labels[] = {
+        {"Label1", {144, 8}, "&Frage (maximal 3 Zeilen zu je 50 Zeichen):"},
+        {"Label2", {168, 112}, "&Kommentar (maximal 34 Zeichen):"},
+        {"Label3", {168, 160}, "&Antwort(en) (bis zu fünf Antworten mit je maximal 34 Zeichen):"},
+    };
+    for (const Label& l : labels) {
+        auto* label = W<QLabel>(w, l.name);
+        QCOMPARE(label->pos(), l.pos);
+        QCOMPARE(label->text(), QString::fromUtf8(l.text));
+        QVERIFY2(
+            label->sizeHint().width() <= label->width(),
+            qPrintable(
+                QStringLiteral("%1 needs %2 pixels").arg(l.name).arg(label->sizeHint().width())));
+        QVERIFY2(label->geometry().right() < W<QWidget>(w, "MainPanel")->width(), l.name);
+    }
+    const QList<QRadioButton*> radios = W<QWidget>(w, "MainPanel")->findChildren<QRadioButton*>();
+    QCOMPARE(radios.size(), 12);
+    for (QRadioButton* r : radios)
+        QVERIFY2(r->sizeHint().width() <= r->width(), qPrintable(r->objectName()));
+    const QStringList levels = {" A  -  leicht", " B  -  mittel", " C  -  schwer",
+                                " D  -  ultraschwer"};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(W<QRadioButton>(w, qPrintable(QStringLiteral("LevelItem%1").arg(i)))->text(),
+                 levels[i]);
+    // A line of 50 characters fits its edit.
+    auto* q = Edit(w, "Question1");
+    QVERIFY(q->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('W'))) < q->width() - 4);
+    QCOMPARE(q->font().pixelSize(), 11);
+    QVERIFY(QFontInfo(q->font()).fixedPitch());
+}
+
+void TestBorvanFrm::toolButtons() {
+    TBorvanFrm w;
+    const QList<QToolButton*> buttons = W<QWidget>(w, "Panel1")->findChildren<QToolButton*>();
+    QCOMPARE(buttons.size(), 16);
+    for (QToolButton* b : buttons) {
+        QVERIFY2(b->autoRaise(), qPrintable(b->objectName()));
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+    }
+    const char* tagged[] = {"FirstButton", "PreviousButton", "NextButton", "LastButton",
+                            "AddButton",   "DeleteButton",   "PostButton"};
+    for (int tag = 1; tag <= 7; ++tag)
+        QCOMPARE(W(w, tagged[tag - 1])->property("tag").toInt(), tag);
+}
+
+void TestBorvanFrm::menus_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Datei1") << "Datei1"
+                            << "&Datei"
+                            << QStringList{"Neu1", "ffnen1",       "Speichern1", "Speichernunter1",
+                                           "N10",  "Exportieren1", "N2",         "Schlieen1",
+                                           "N1",   "Beenden1"};
+    QTest::newRow("Bearbeiten1") << "Bearbeiten1"
+                                 << "&Bearbeiten"
+                                 << QStringList{"Ausschneiden1", "Kopieren1", "Einfgen1", "N11",
+                                                "Dateiinformationen1"};
+    QTest::newRow("Datensatz1") << "Datensatz1"
+                                << "&Datensatz"
+                                << QStringList{"Erster1",      "Voriger1",   "Nchster1",
+                                               "Letzter1",     "Gehezu1",    "N3",
+                                               "Hinzufgen1",   "Entfernen1", "N6",
+                                               "bernehmen1",   "N7",         "Suchen1",
+                                               "Weitersuchen1"};
+    QTest::newRow("N4") << "N4"
+                        << "&?"
+                        << QStringList{"InderHilfesuchen1",
+                                       "Hilfeverwenden1",
+                                       "N8",
+                                       "Hilfethemen1",
+                                       "SpracheLanguage1",
+                                       "N12",
+                                       "WeitereInfosundUpdates1",
+                                       "N5",
+                                       "Infober1"};
+    QTest::newRow("SpracheLanguage1")
+        << "SpracheLanguage1"
+        << "&Sprache (Language)" << QStringList{"Deutsch1", "English1", "Franais1"};
+    QTest::newRow("Ansicht1") << "Ansicht1"
+                              << "&Ansicht" << QStringList{"Symbolleiste1", "Statusleiste1"};
+}
+
+void TestBorvanFrm::menus() {
+    QFETCH(QString, menu);
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    TBorvanFrm w;
+    auto* m = Find<QMenu>(&w, menu);
+    QCOMPARE(m->title(), title);
+    QStringList names;
+    for (QAction* a : m->actions())
+        names << (a->menu() ? a->menu()->objectName() : a->objectName());
+    QCOMPARE(names, items);
+    const QStringList separators = {"N10", "N2", "N1", "N11", "N3", "N6", "N7", "N8", "N12", "N5"};
+    for (QAction* a : m->actions())
+        QCOMPARE(a->isSeparator(), separators.contains(a->objectName()));
+
+    // The menu bar in order; the View menu is never shown.
+    QStringList bar;
+    for (QAction* a : w.menuBar()->actions()) bar << a->menu()->objectName();
+    QCOMPARE(bar, (QStringList{"Datei1", "Bearbeiten1", "Ansicht1", "Datensatz1", "N4"}));
+}
+
+void TestBorvanFrm::menuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("tag");
+    auto row = [](const char* name, const char* text, const char* shortcut, const char* hint,
+                  int tag = 0) {
+        QTest::newRow(name) << name << QString::fromUtf8(text) << shortcut
+                            << QString::fromUtf8(hint) << tag;
+    };
+    row("Neu1", "&Neu", "", "Erstellt eine neue Mirelo-Fragedatei");
+    row("ffnen1", "&Öffnen ...", "", "Öffnet eine vorhandene Datei");
+    row("Speichern1", "&Speichern", "Ctrl+S", "Speichert die Datei unter dem aktuellen Namen");
+    row("Speichernunter1", "Speichern &unter...", "", "Speichert die Datei unter anderem Namen");
+    row("Exportieren1", "&Exportieren...", "", "Fragedatei ins Mirelo-Format exportieren...");
+    row("Schlieen1", "S&chließen", "", "Schließt die aktuelle Datei");
+    row("Beenden1", "&Beenden", "Alt+X", "Beendet Borvan");
+    row("Ausschneiden1", "&Ausschneiden", "Ctrl+X", "Schneidet Text in die Zwischenablage aus");
+    row("Kopieren1", "&Kopieren", "Ctrl+C", "Kopiert Text in die Zwischenablage");
+    row("Einfgen1", "&Einfügen", "Ctrl+V", "Fügt Text aus der Zwischenablage ein");
+    row("Dateiinformationen1", "&Kartei-Informationen...", "", "Zeigt die Dateiinformationen an");
+    row("Erster1", "&Erster", "Alt+1", "Springt zum ersten Datensatz", 1);
+    row("Voriger1", "&Voriger", "Alt+V", "Springt zum vorigen Datensatz", 2);
+    row("Nchster1", "&Nächster", "Alt+N", "Springt zum nächsten Datensatz", 3);
+    row("Letzter1", "&Letzter", "Alt+L", "Springt zum letzten Datensatz", 4);
+    row("Gehezu1", "&Gehe zu...", "Alt+0", "Springt zu einem bestimmten Datensatz");
+    row("Hinzufgen1", "&Hinzufügen", "", "Fügt einen Datensatz hinzu", 5);
+    row("Entfernen1", "&Entfernen", "", "Entfernt den aktuellen Datensatz", 6);
+    row("bernehmen1", "&Übernehmen", "", "Übernimmt die Änderungen in die Datenbank", 7);
+    row("InderHilfesuchen1", "&In der Hilfe suchen ...", "", "Ruft den Index der Hilfe auf...");
+    row("Hilfeverwenden1", "Hilfe &verwenden...", "", "Ruft die Hilfe zur Hilfe auf...");
+    row("Hilfethemen1", "&Hilfethemen", "Alt+H", "Ruft die Hilfethemen auf...");
+    row("WeitereInfosundUpdates1", "Infos und Updates ( im &WWW)...", "",
+        (std::string("Borvan-Webseite: ") + BorvanWebPageAddress).c_str());
+    row("Infober1", "&Info &über ...", "Alt+Y",
+        "Zeigt das Info-Fenster von Borvan für Mirelo an...");
+    row("Ausschneiden2", "&Ausschneiden", "Ctrl+X", "");
+    row("Kopieren2", "&Kopieren", "Ctrl+C", "");
+    row("Einfgen2", "&Einfügen", "Ctrl+V", "");
+    row("Lschen1", "&Löschen", "Ctrl+D", "");
+}
+
+void TestBorvanFrm::menuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, hint);
+    QFETCH(int, tag);
+    TBorvanFrm w;
+    auto* a = Find<QAction>(&w, name);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), QKeySequence(shortcut));
+    QCOMPARE(a->statusTip(), hint);
+    QCOMPARE(a->property("tag").toInt(), tag);
+    QVERIFY2(!a->icon().isNull(), "menu items carry a picture");
+}
+
+void TestBorvanFrm::hiddenItemsDoNothing() {
+    ScriptedDialogs dialogs;
+    RecordingHelp help;
+    TBorvanFrm w;
+    QVERIFY(!W<QMenu>(w, "Ansicht1")->menuAction()->isVisible());
+    QVERIFY(!W<QMenu>(w, "SpracheLanguage1")->menuAction()->isVisible());
+    QVERIFY(A(w, "Symbolleiste1")->isChecked());
+    QVERIFY(A(w, "Statusleiste1")->isChecked());
+    QCOMPARE(A(w, "Deutsch1")->property("tag").toInt(), 1031);
+    QCOMPARE(A(w, "English1")->property("tag").toInt(), 1033);
+    QCOMPARE(A(w, "Franais1")->property("tag").toInt(), 1036);
+    QVERIFY(A(w, "Deutsch1")->isChecked());
+    QVERIFY(!A(w, "English1")->isChecked());
+    for (const char* name : {"Suchen1", "Weitersuchen1", "N7", "N8"})
+        QVERIFY2(!A(w, name)->isVisible(), name);
+    QCOMPARE(A(w, "Suchen1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
+    QCOMPARE(A(w, "Weitersuchen1")->shortcut(), QKeySequence(QStringLiteral("F3")));
+    QVERIFY(A(w, "Hilfeverwenden1")->isVisible());
+
+    ShowActive(w);
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F3);
+    for (const char* name : {"Hilfeverwenden1", "Symbolleiste1", "English1"}) A(w, name)->trigger();
+    QCOMPARE(dialogs.requestCount(), 0u);
+    QVERIFY(help.requests.empty());
+    QVERIFY(!w.QuestionFile);
+}
+
+void TestBorvanFrm::startAppearance() {
+    TBorvanFrm w;
+    QCOMPARE(w.windowTitle(), StartCaption);
+    QCOMPARE(w.FileName, QStringLiteral("Unbenannt"));
+    QVERIFY(!w.Modified);
+    QVERIFY(!w.HiddenMode);
+    QVERIFY(!w.ConvertRequested);
+    QVERIFY(!w.QuestionFile);
+
+    // Fixed size around a client area of 521 x 352.
+    QCOMPARE(W(w, "ClientArea")->size(), QSize(521, 352));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    for (const char* name : {"NewButton", "OpenButton", "HelpIndexButton", "HelpButton"}) {
+        QVERIFY2(!W(w, name)->isHidden(), name);
+        QVERIFY2(W(w, name)->isEnabled(), name);
+    }
+    for (const char* name :
+         {"SaveButton", "CutButton", "CopyButton", "PasteButton", "FilePropButton", "FirstButton",
+          "PreviousButton", "NextButton", "LastButton", "AddButton", "DeleteButton", "PostButton",
+          "MainPanel", "NumberOfPanel", "IndexPanel"})
+        QVERIFY2(W(w, name)->isHidden(), name);
+    for (const char* name : {"SaveButton", "CutButton", "CopyButton", "PasteButton", "FirstButton",
+                             "DeleteButton", "PostButton"})
+        QVERIFY2(!W(w, name)->isEnabled(), name);
+    QVERIFY(W(w, "FilePropButton")->isEnabled());
+
+    QVERIFY(!W<QMenu>(w, "Bearbeiten1")->menuAction()->isVisible());
+    QVERIFY(!W<QMenu>(w, "Datensatz1")->menuAction()->isVisible());
+    for (const char* name :
+         {"Speichern1", "Speichernunter1", "N10", "Exportieren1", "N2", "Schlieen1"})
+        QVERIFY2(!A(w, name)->isVisible(), name);
+    for (const char* name : {"Neu1", "ffnen1", "N1", "Beenden1"})
+        QVERIFY2(A(w, name)->isVisible(), name);
+    QVERIFY(!A(w, "Speichern1")->isEnabled());
+    QVERIFY(!A(w, "Ausschneiden1")->isEnabled());
+
+    // The hint line spans the status bar and shows the window's own hint.
+    QCOMPARE(W(w, "HintPanel")->geometry().left(), 0);
+    QCOMPARE(W(w, "HintPanel")->width(), W(w, "Panel2")->width());
+    QCOMPARE(Shown(w, "HintPanel"), QString());
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(W(w, "ClientArea"), &none);
+    QCOMPARE(Shown(w, "HintPanel"),
+             QStringLiteral("Klicken Sie auf \"Neu\" oder \"Öffnen\", um eine Mirelo-Datei zu "
+                            "bearbeiten..."));
+
+    // Record form at its start values.
+    QVERIFY(W<QRadioButton>(w, "LevelItem0")->isChecked());
+    QVERIFY(W<QRadioButton>(w, "SchwarzerPeterRadioButton")->isChecked());
+    for (QRadioButton* r : W(w, "RightAnswerGroup")->findChildren<QRadioButton*>())
+        QVERIFY(!r->isEnabled());
+    QVERIFY(!W(w, "AddAnswerButton")->isEnabled());
+    QVERIFY(!W(w, "DeleteAnswerButton")->isEnabled());
+}
+
+void TestBorvanFrm::fileOpenAppearance() {
+    const QString file = Write("drei.qfd", ThreeRecords());
+    TBorvanFrm w({file});
+    QVERIFY(w.QuestionFile);
+    QCOMPARE(w.FileName, file);
+    QCOMPARE(w.windowTitle(), Title + " - [" + file + "]");
+    for (const char* name :
+         {"SaveButton", "CutButton", "CopyButton", "PasteButton", "FilePropButton", "FirstButton",
+          "PreviousButton", "NextButton", "LastButton", "AddButton", "DeleteButton", "PostButton",
+          "MainPanel", "NumberOfPanel", "IndexPanel"})
+        QVERIFY2(!W(w, name)->isHidden(), name);
+    QVERIFY(W<QMenu>(w, "Bearbeiten1")->menuAction()->isVisible());
+    QVERIFY(W<QMenu>(w, "Datensatz1")->menuAction()->isVisible());
+    for (const char* name :
+         {"Speichern1", "Speichernunter1", "N10", "Exportieren1", "N2", "Schlieen1"})
+        QVERIFY2(A(w, name)->isVisible(), name);
+    QCOMPARE(W(w, "HintPanel")->geometry(), QRect(0, 1, 300, 24));
+    QCOMPARE(W(w, "NumberOfPanel")->width(), 110);
+    QVERIFY(W(w, "NumberOfPanel")->geometry().left() >= 300);
+    QVERIFY(W(w, "IndexPanel")->geometry().left() >= W(w, "NumberOfPanel")->geometry().right());
+    QCOMPARE(W(w, "ClientArea")->statusTip(), QString());
+
+    // Back to the look without a file; enabled states stay.
+    const bool saveEnabled = W(w, "SaveButton")->isEnabled();
+    w.SetFileOpen(false);
+    QVERIFY(W(w, "MainPanel")->isHidden());
+    QVERIFY(!W<QMenu>(w, "Datensatz1")->menuAction()->isVisible());
+    QCOMPARE(W(w, "HintPanel")->width(), 521);
+    QCOMPARE(W(w, "SaveButton")->isEnabled(), saveEnabled);
+}
+
+// ---------------------------------------------------------------------------------------
+// Start-up and loading
+
+void TestBorvanFrm::commandLine_data() {
+    // "%qfd" and "%qfd2" name existing question files, "%raf" an existing RAF file.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("loaded");  // placeholder of the loaded file, or empty
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("helpContents");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("convert");
+
+    QTest::newRow("nothing") << QStringList{} << "" << QStringList{} << 0 << false << false;
+    QTest::newRow("file") << QStringList{"%qfd"} << "%qfd" << QStringList{} << 0 << false << false;
+    QTest::newRow("two files load the first")
+        << QStringList{"%qfd", "%qfd2"} << "%qfd" << QStringList{} << 0 << false << false;
+    QTest::newRow("-blip then RAF")
+        << QStringList{"-blip", "%raf"} << "%raf" << QStringList{} << 0 << true << false;
+    QTest::newRow("-BLIP any case")
+        << QStringList{"-BLIP", "%raf"} << "%raf" << QStringList{} << 0 << true << false;
+    QTest::newRow("RAF then -blip")
+        << QStringList{"%raf", "-blip"} << "" << QStringList{RafRefused} << 0 << false << false;
+    QTest::newRow("-k converts nothing")
+        << QStringList{"-k"} << "" << QStringList{} << 0 << false << true;
+    QTest::newRow("-k then file") << QStringList{"-K", "%qfd"} << "%qfd" << QStringList{} << 0
+                                  << false << true;
+    QTest::newRow("-h") << QStringList{"-h"} << "" << QStringList{} << 1 << false << false;
+    QTest::newRow("-H") << QStringList{"-H"} << "" << QStringList{} << 1 << false << false;
+    QTest::newRow("-?") << QStringList{"-?"} << "" << QStringList{} << 1 << false << false;
+    QTest::newRow("-h twice") << QStringList{"-h", "-h"} << "" << QStringList{} << 2 << false
+                              << false;
+    QTest::newRow("unknown switch")
+        << QStringList{"-x"} << "" << QStringList{UsageMessage} << 0 << false << false;
+    QTest::newRow("missing file then file") << QStringList{"fehlt.qfd", "%qfd"} << "%qfd"
+                                            << QStringList{UsageMessage} << 0 << false << false;
+    QTest::newRow("switches after the file are not read")
+        << QStringList{"%qfd", "-x", "-h"} << "%qfd" << QStringList{} << 0 << false << false;
+}
+
+void TestBorvanFrm::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, loaded);
+    QFETCH(QStringList, messages);
+    QFETCH(int, helpContents);
+    QFETCH(bool, hidden);
+    QFETCH(bool, convert);
+
+    const QString qfd = Write("eins.qfd", ThreeRecords());
+    const QString qfd2 = Write("zwei.dat", Records(2));
+    const QString raf = Path("mir-test.raf");
+    {
+        TMireloFile source;
+        source.Append();
+        source.WorkRecord.Line1 = "RAF-Frage";
+        source.SaveAs(QFile::encodeName(raf).toStdString(), SaveDosRafKind);
+    }
+    auto resolve = [&](QString s) {
+        return s == "%qfd" ? qfd : s == "%qfd2" ? qfd2 : s == "%raf" ? raf : s;
+    };
+    for (QString& a : arguments) a = resolve(a);
+
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < messages.size(); ++i) dialogs.answers.push_back(ModalResult::Cancel);
+    RecordingHelp help;
+    TBorvanFrm w(arguments);
+
+    QCOMPARE(static_cast<int>(dialogs.messages.size()), messages.size());
+    for (int i = 0; i < messages.size(); ++i) {
+        QCOMPARE(dialogs.messages[i].text, messages[i]);
+        QCOMPARE(dialogs.messages[i].type, MsgType::Error);
+        QCOMPARE(dialogs.messages[i].buttons, platform::mbCancel);
+    }
+    QCOMPARE(static_cast<int>(help.requests.size()), helpContents);
+    for (const HelpRequest& r : help.requests)
+        QCOMPARE(r, HelpRequest::command("Borvan.hlp", platform::HELP_CONTENTS));
+    QCOMPARE(w.HiddenMode, hidden);
+    QCOMPARE(w.ConvertRequested, convert);
+    if (loaded.isEmpty()) {
+        QVERIFY(!w.QuestionFile);
+        QCOMPARE(w.windowTitle(), StartCaption);
+        QVERIFY(W(w, "MainPanel")->isHidden());
+    } else {
+        QVERIFY(w.QuestionFile);
+        QCOMPARE(w.FileName, resolve(loaded));
+        QCOMPARE(w.windowTitle(), Title + " - [" + resolve(loaded) + "]");
+        QVERIFY(!W(w, "MainPanel")->isHidden());
+        QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 1"));
+    }
+    if (loaded == "%raf") QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("RAF-Frage"));
+}
+
+void TestBorvanFrm::loadFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("message");  // %path: the name as a full path
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("buttons");
+
+    const QString unknown =
+        QStringLiteral("Unbekanntes Dateiformat.\rKann Datei \"%path\" nicht öffnen.");
+    QTest::newRow(".qfd") << "a.qfd" << true << "" << 0 << 0;
+    QTest::newRow(".DAT") << "b.DAT" << true << "" << 0 << 0;
+    QTest::newRow(".Qfd") << "c.Qfd" << true << "" << 0 << 0;
+    QTest::newRow(".qfdx is read as question text") << "d.qfdx" << true << "" << 0 << 0;
+    QTest::newRow(".txt") << "e.txt" << false << "Dies ist aber kein Texteditor, gell?!"
+                          << int(MsgType::Warning) << int(platform::mbYes);
+    QTest::newRow(".TXT") << "f.TXT" << false << "Dies ist aber kein Texteditor, gell?!"
+                          << int(MsgType::Warning) << int(platform::mbYes);
+    QTest::newRow("no extension") << "ohne" << false << unknown << int(MsgType::Error)
+                                  << int(platform::mbCancel);
+    QTest::newRow(".doc") << "g.doc" << false << unknown << int(MsgType::Error)
+                          << int(platform::mbCancel);
+    QTest::newRow("dot only in a folder")
+        << "ordner.qfd/datei" << false << unknown << int(MsgType::Error) << int(platform::mbCancel);
+    QTest::newRow(".raf outside the hidden mode")
+        << "h.raf" << false << RafRefused << int(MsgType::Error) << int(platform::mbCancel);
+}
+
+void TestBorvanFrm::loadFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, loads);
+    QFETCH(QString, message);
+    QFETCH(int, type);
+    QFETCH(int, buttons);
+
+    QDir(dir_.path()).mkpath(QFileInfo(name).path());
+    WriteQuestionFile(Path(name), ThreeRecords());
+    ScriptedDialogs dialogs;
+    if (!loads)
+        dialogs.answers.push_back(buttons == platform::mbYes ? ModalResult::Yes
+                                                             : ModalResult::Cancel);
+    TBorvanFrm w;
+    // Relative to the current folder, which is the test folder.
+    QCOMPARE(w.LoadFile(name), loads);
+    QCOMPARE(bool(w.QuestionFile), loads);
+    if (loads) {
+        QCOMPARE(dialogs.requestCount(), 0u);
+        QCOMPARE(w.FileName, name);
+        QCOMPARE(Edit(w, "Question2")->text(), QStringLiteral("zweite Zeile"));
+    } else {
+        QCOMPARE(dialogs.messages.size(), 1u);
+        QCOMPARE(dialogs.messages[0].text, QString(message).replace("%path", Path(name)));
+        QCOMPARE(int(dialogs.messages[0].type), type);
+        QCOMPARE(dialogs.messages[0].buttons, buttons);
+        QCOMPARE(w.windowTitle(), StartCaption);
+        QCOMPARE(w.FileName, QStringLiteral("Unbenannt"));
+    }
+}
+
+void TestBorvanFrm::failedLoadKeepsWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << "fehlt.qfd"
+                                  << "Datei nicht gefunden.";
+    QTest::newRow("no records") << "leer.qfd"
+                                << "Listenindex überschreitet das Maximum (0)";
+    QTest::newRow("count is no number") << "kaputt.dat"
+                                        << "'xy' ist kein gültiger Integerwert.";
+}
+
+void TestBorvanFrm::failedLoadKeepsWindow() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    WriteQuestionFile(Path("leer.qfd"), {});
+    {
+        QFile broken(Path("kaputt.dat"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("Titel\r\n:xy\r\n");
+    }
+    const QString good = Write("gut.qfd", ThreeRecords());
+    TBorvanFrm w({good});
+    GoTo(w, 1);
+    const TMireloFile* before = w.QuestionFile.get();
+
+    ScriptedDialogs dialogs;
+    dialogs.answers.push_back(ModalResult::OK);
+    QVERIFY(!w.LoadFile(Path(name)));
+    QCOMPARE(dialogs.messages.size(), 1u);
+    QCOMPARE(dialogs.messages[0].text, message);
+    QCOMPARE(dialogs.messages[0].caption, Title);
+    QCOMPARE(dialogs.messages[0].type, MsgType::Error);
+    QCOMPARE(dialogs.messages[0].buttons, platform::mbOK);
+    QCOMPARE(w.QuestionFile.get(), before);
+    QCOMPARE(w.FileName, good);
+    QCOMPARE(w.windowTitle(), Title + " - [" + good + "]");
+    QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Zweite Frage"));
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 2"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Transfer
+
+void TestBorvanFrm::showRecord() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    // DOS umlauts shown as themselves.
+    QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Größte Stadt am Rhein?"));
+    QCOMPARE(Edit(w, "Question2")->text(), QStringLiteral("zweite Zeile"));
+    QCOMPARE(Edit(w, "Question3")->text(), QString());
+    QCOMPARE(Edit(w, "CommentEdit")->text(), QStringLiteral("Erdkunde ä"));
+    QCOMPARE(AnswerTexts(Answers(w)), (QStringList{"München", "Köln", "Düsseldorf"}));
+    QVERIFY(W<QRadioButton>(w, "BRadioButton")->isChecked());
+    QVERIFY(W<QRadioButton>(w, "LevelItem0")->isChecked());
+    for (const char* b :
+         {"ARadioButton", "BRadioButton", "CRadioButton", "SchwarzerPeterRadioButton",
+          "AllesRichtigRadioButton", "AllesFalschRadioButton"})
+        QVERIFY2(W(w, b)->isEnabled(), b);
+    QVERIFY(!W(w, "DRadioButton")->isEnabled());
+    QVERIFY(!W(w, "ERadioButton")->isEnabled());
+
+    // A level in lower case selects its item; Schwarzer Peter.
+    W<QToolButton>(w, "NextButton")->click();
+    QVERIFY(W<QRadioButton>(w, "LevelItem1")->isChecked());
+    QVERIFY(W<QRadioButton>(w, "SchwarzerPeterRadioButton")->isChecked());
+    QVERIFY(!W(w, "CRadioButton")->isEnabled());
+
+    // Codes outside the tables: no right answer checked, level selection stays.
+    QLineEdit* answerEdit = Edit(w, "AnswerEdit");
+    answerEdit->setText(QStringLiteral("bleibt"));
+    W<QToolButton>(w, "NextButton")->click();
+    for (QRadioButton* r : W(w, "RightAnswerGroup")->findChildren<QRadioButton*>()) {
+        QVERIFY2(!r->isChecked(), qPrintable(r->objectName()));
+        QVERIFY(!r->isEnabled());
+    }
+    QVERIFY(W<QRadioButton>(w, "LevelItem1")->isChecked());
+    QCOMPARE(Answers(w)->count(), 0);
+    QCOMPARE(answerEdit->text(), QStringLiteral("bleibt"));
+
+    // Stored again unchanged: the unknown codes are kept.
+    w.StoreRecord();
+    QCOMPARE(w.QuestionFile->WorkRecord.RightAnswer, 'q');
+    QCOMPARE(w.QuestionFile->WorkRecord.Level, 'B');
+}
+
+void TestBorvanFrm::storeRecordConvertsAndCuts() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* q3 = Edit(w, "Question3");
+    q3->setFocus();
+    // Typed text with umlauts (key clicks carry ASCII only).
+    q3->insert(QStringLiteral("Übermäßig"));
+    // Typing stops at the limits; the stored text is cut the same way.
+    QLineEdit* comment = Edit(w, "CommentEdit");
+    comment->clear();
+    QTest::keyClicks(comment, QString(40, QLatin1Char('k')));
+    QCOMPARE(comment->text().size(), 35);
+    W<QRadioButton>(w, "LevelItem3")->click();
+    W<QRadioButton>(w, "CRadioButton")->click();
+    Answers(w)->setCurrentRow(0);
+    W<QPushButton>(w, "DeleteAnswerButton")->click();
+
+    w.StoreRecord();
+    const TQuestionRecord& r = w.QuestionFile->WorkRecord;
+    QCOMPARE(r.Line3.str(), std::string("\x9a"
+                                        "berm\x84\xe1ig"));
+    QCOMPARE(r.Line1.str(), std::string("Gr\x94\xe1te Stadt am Rhein?"));
+    QCOMPARE(r.Comment.str(), std::string(35, 'k'));
+    QCOMPARE(r.AnswerA.str(), std::string("K\x94ln"));
+    QCOMPARE(r.AnswerB.str(), std::string("D\x81sseldorf"));
+    QCOMPARE(r.AnswerC.str(), std::string());
+    QCOMPARE(r.Level, 'D');
+    QCOMPARE(r.RightAnswer, 'c');
+
+    // A character without a Windows-1252 code is stored as '?'.
+    Edit(w, "Question2")->setText(QStringLiteral("Ω-Frage"));
+    w.StoreRecord();
+    QCOMPARE(r.Line2.str(), std::string("?-Frage"));
+}
+
+void TestBorvanFrm::disabledRightAnswerStaysChecked() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    W<QRadioButton>(w, "CRadioButton")->click();
+    for (int i = 0; i < 2; ++i) {
+        Answers(w)->setCurrentRow(0);
+        W<QPushButton>(w, "DeleteAnswerButton")->click();
+    }
+    auto* c = W<QRadioButton>(w, "CRadioButton");
+    QVERIFY(!c->isEnabled());
+    QVERIFY(c->isChecked());
+    QVERIFY(W(w, "ARadioButton")->isEnabled());
+    QVERIFY(!W(w, "BRadioButton")->isEnabled());
+    w.StoreRecord();
+    QCOMPARE(w.QuestionFile->WorkRecord.RightAnswer, 'c');
+}
+
+void TestBorvanFrm::updateStatus_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("first") << 0 << false << true;
+    QTest::newRow("middle") << 1 << true << true;
+    QTest::newRow("last") << 2 << true << false;
+}
+
+void TestBorvanFrm::updateStatus() {
+    QFETCH(int, index);
+    QFETCH(bool, back);
+    QFETCH(bool, forward);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    GoTo(w, index);
+    for (const char* name : {"FirstButton", "PreviousButton"})
+        QCOMPARE(W(w, name)->isEnabled(), back);
+    for (const char* name : {"Erster1", "Voriger1"}) QCOMPARE(A(w, name)->isEnabled(), back);
+    for (const char* name : {"NextButton", "LastButton"})
+        QCOMPARE(W(w, name)->isEnabled(), forward);
+    for (const char* name : {"Nchster1", "Letzter1"}) QCOMPARE(A(w, name)->isEnabled(), forward);
+    QVERIFY(W(w, "DeleteButton")->isEnabled());
+    QVERIFY(A(w, "Entfernen1")->isEnabled());
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 3"));
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. %1").arg(index + 1));
+}
+
+// ---------------------------------------------------------------------------------------
+// Record commands
+
+void TestBorvanFrm::recordCommands_data() {
+    // trigger: a tool button, a menu item, or a shortcut ("key:...")
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("count");
+    QTest::newRow("FirstButton") << "FirstButton" << 3 << 0 << 5;
+    QTest::newRow("Erster1 Alt+1") << "key:Alt+1" << 2 << 0 << 5;
+    QTest::newRow("PreviousButton") << "PreviousButton" << 3 << 2 << 5;
+    QTest::newRow("Voriger1 on the first") << "Voriger1" << 0 << 0 << 5;
+    QTest::newRow("Voriger1 Alt+V") << "key:Alt+V" << 1 << 0 << 5;
+    QTest::newRow("NextButton") << "NextButton" << 0 << 1 << 5;
+    QTest::newRow("Nchster1 on the last") << "Nchster1" << 4 << 4 << 5;
+    QTest::newRow("Nchster1 Alt+N") << "key:Alt+N" << 2 << 3 << 5;
+    QTest::newRow("LastButton") << "LastButton" << 1 << 4 << 5;
+    QTest::newRow("Letzter1 Alt+L") << "key:Alt+L" << 0 << 4 << 5;
+    QTest::newRow("AddButton") << "AddButton" << 1 << 5 << 6;
+    QTest::newRow("Hinzufgen1") << "Hinzufgen1" << 4 << 5 << 6;
+    QTest::newRow("DeleteButton shows the last") << "DeleteButton" << 1 << 3 << 4;
+    QTest::newRow("Entfernen1") << "Entfernen1" << 4 << 3 << 4;
+    QTest::newRow("PostButton") << "PostButton" << 2 << 2 << 5;
+    QTest::newRow("bernehmen1") << "bernehmen1" << 2 << 2 << 5;
+}
+
+void TestBorvanFrm::recordCommands() {
+    QFETCH(QString, trigger);
+    QFETCH(int, start);
+    QFETCH(int, index);
+    QFETCH(int, count);
+    TBorvanFrm w({Write("fuenf.qfd", Records(5))});
+    ShowActive(w);
+    GoTo(w, start);
+    // A change on screen, so that the take-over commands are enabled too.
+    Edit(w, "Question2")->setText(QStringLiteral("geändert"));
+
+    if (trigger.startsWith("key:")) {
+        QTest::keySequence(&w, QKeySequence(trigger.mid(4)));
+    } else if (auto* button = w.findChild<QToolButton*>(trigger)) {
+        QVERIFY(button->isEnabled());
+        button->click();
+    } else if (QAction* action = A(w, qPrintable(trigger)); action->isEnabled()) {
+        action->trigger();
+    } else {
+        // Previous on the first and next on the last record are disabled; the handler
+        // itself still stores and shows again.
+        w.DataControlClick(action);
+    }
+    QCOMPARE(w.QuestionFile->Current, index);
+    QCOMPARE(w.QuestionFile->Count(), count);
+    // The change on screen was stored before the command: into the list when the command
+    // committed, into the working record when it did nothing at all.
+    const std::string changed = "ge\x84ndert";
+    if (index == start && count == 5 && trigger != "PostButton" && trigger != "bernehmen1")
+        QCOMPARE(w.QuestionFile->WorkRecord.Line2.str(), changed);
+    else if (count != 4)
+        QCOMPARE(w.QuestionFile->Records[start].Line2.str(), changed);
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. %1").arg(index + 1));
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: %1").arg(count));
+    const TQuestionRecord& shown = w.QuestionFile->WorkRecord;
+    QCOMPARE(Edit(w, "Question1")->text(),
+             QString::fromLatin1(shown.Line1.data(), int(shown.Line1.size())));
+    if (count == 6) {
+        // A new record: empty texts, Schwarzer Peter, level A.
+        QCOMPARE(Edit(w, "Question1")->text(), QString());
+        QVERIFY(W<QRadioButton>(w, "SchwarzerPeterRadioButton")->isChecked());
+        QVERIFY(W<QRadioButton>(w, "LevelItem0")->isChecked());
+        QCOMPARE(Answers(w)->count(), 0);
+    }
+}
+
+void TestBorvanFrm::deleteKeepsOnlyRecord() {
+    TBorvanFrm w({Write("eins.qfd", Records(1))});
+    Edit(w, "Question1")->setText(QStringLiteral("neu"));
+    W<QToolButton>(w, "DeleteButton")->click();
+    QCOMPARE(w.QuestionFile->Count(), 1);
+    QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("neu"));
+    QCOMPARE(w.QuestionFile->Records[0].Line1.str(), std::string("neu"));
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 1"));
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 1"));
+}
+
+void TestBorvanFrm::editsSurviveNavigationAndTakeOver() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* q1 = Edit(w, "Question1");
+    q1->setFocus();
+    q1->selectAll();
+    QTest::keyClicks(q1, QStringLiteral("Neue Frage"));
+    Edit(w, "AnswerEdit")->setText(QStringLiteral("Bonn"));
+    W<QPushButton>(w, "AddAnswerButton")->click();
+    W<QRadioButton>(w, "AllesFalschRadioButton")->click();
+
+    W<QToolButton>(w, "NextButton")->click();
+    QCOMPARE(q1->text(), QStringLiteral("Zweite Frage"));
+    W<QToolButton>(w, "PreviousButton")->click();
+    QCOMPARE(q1->text(), QStringLiteral("Neue Frage"));
+    QCOMPARE(AnswerTexts(Answers(w)), (QStringList{"München", "Köln", "Düsseldorf", "Bonn"}));
+    QVERIFY(W<QRadioButton>(w, "AllesFalschRadioButton")->isChecked());
+    QCOMPARE(w.QuestionFile->Records[0].RightAnswer, 'f');
+
+    // Take over puts the typed line into the list without moving.
+    QTest::keyClicks(q1, QStringLiteral("!"));
+    QVERIFY(W(w, "PostButton")->isEnabled());
+    W<QToolButton>(w, "PostButton")->click();
+    QCOMPARE(w.QuestionFile->Current, 0);
+    QCOMPARE(w.QuestionFile->Records[0].Line1.str(), std::string("Neue Frage!"));
+}
+
+void TestBorvanFrm::recordCommandsWithoutFile() {
+    ScriptedDialogs dialogs;
+    TBorvanFrm w;
+    ShowActive(w);
+    for (const char* name : {"Erster1", "Voriger1", "Nchster1", "Letzter1", "Hinzufgen1",
+                             "Entfernen1", "bernehmen1", "Gehezu1"})
+        A(w, name)->trigger();
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Alt+N")));
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Alt+0")));
+    QVERIFY(!w.QuestionFile);
+    QCOMPARE(dialogs.requestCount(), 0u);
+    QVERIFY(W(w, "MainPanel")->isHidden());
+}
+
+void TestBorvanFrm::goTo_data() {
+    QTest::addColumn<QVariant>("answer");  // a text, or nothing for Cancel
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("stores");  // the shown record is stored first
+    QTest::newRow("default") << QVariant(QStringLiteral("3")) << 2 << true;
+    QTest::newRow("cancel gives the default") << QVariant() << 2 << true;
+    QTest::newRow("first") << QVariant(QStringLiteral("1")) << 0 << true;
+    QTest::newRow("five") << QVariant(QStringLiteral("5")) << 4 << true;
+    QTest::newRow("zero") << QVariant(QStringLiteral("0")) << 0 << true;
+    QTest::newRow("negative") << QVariant(QStringLiteral("-7")) << 0 << true;
+    QTest::newRow("beyond the end") << QVariant(QStringLiteral("99")) << 4 << true;
+    QTest::newRow("largest number") << QVariant(QStringLiteral("2147483647")) << 4 << true;
+    QTest::newRow("smallest number") << QVariant(QStringLiteral("-2147483648")) << 0 << true;
+    QTest::newRow("leading blanks") << QVariant(QStringLiteral("  2")) << 1 << true;
+    QTest::newRow("plus sign") << QVariant(QStringLiteral("+4")) << 3 << true;
+    QTest::newRow("hexadecimal") << QVariant(QStringLiteral("$4")) << 3 << true;
+    QTest::newRow("no number") << QVariant(QStringLiteral("abc")) << 2 << false;
+    QTest::newRow("empty") << QVariant(QString()) << 2 << false;
+    QTest::newRow("trailing text") << QVariant(QStringLiteral("2x")) << 2 << false;
+    QTest::newRow("trailing blank") << QVariant(QStringLiteral("2 ")) << 2 << false;
+    QTest::newRow("beyond 32 bits") << QVariant(QStringLiteral("99999999999")) << 2 << false;
+}
+
+void TestBorvanFrm::goTo() {
+    QFETCH(QVariant, answer);
+    QFETCH(int, index);
+    QFETCH(bool, stores);
+    TBorvanFrm w({Write("fuenf.qfd", Records(5))});
+    GoTo(w, 2);
+    Edit(w, "CommentEdit")->setText(QStringLiteral("gemerkt"));
+
+    ScriptedDialogs dialogs;
+    dialogs.inputAnswers.push_back(answer.isValid() ? std::optional<QString>(answer.toString())
+                                                    : std::nullopt);
+    A(w, "Gehezu1")->trigger();
+    QCOMPARE(dialogs.inputs.size(), 1u);
+    QCOMPARE(dialogs.inputs[0].caption, QStringLiteral("Zu Datensatz springen"));
+    QCOMPARE(dialogs.inputs[0].prompt,
+             QStringLiteral("Geben Sie bitte den Index des Datensatzes an,\rzu dem Sie springen "
+                            "wollen."));
+    QCOMPARE(dialogs.inputs[0].defaultText, QStringLiteral("3"));
+    QCOMPARE(w.QuestionFile->Current, index);
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. %1").arg(index + 1));
+    QCOMPARE(w.QuestionFile->Records[2].Comment.str(), stores ? std::string("gemerkt") : "");
+    QCOMPARE(Edit(w, "CommentEdit")->text(), index == 2 ? QStringLiteral("gemerkt") : QString());
+}
+
+// ---------------------------------------------------------------------------------------
+// Answers
+
+void TestBorvanFrm::addAnswers() {
+    ScriptedDialogs dialogs;
+    TBorvanFrm w({Write("zwei.qfd", Records(2))});
+    QLineEdit* edit = Edit(w, "AnswerEdit");
+    auto* add = W<QPushButton>(w, "AddAnswerButton");
+    QVERIFY(!add->isEnabled());
+    QTest::keyClicks(edit, QStringLiteral("C1"));
+    QVERIFY(add->isEnabled());
+    edit->clear();
+    QVERIFY(!add->isEnabled());
+
+    for (const QString& text : {QStringLiteral("C1"), QStringLiteral("D1"), QStringLiteral("E1")}) {
+        QTest::keyClicks(edit, text);
+        add->click();
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(!add->isEnabled());
+    }
+    QCOMPARE(AnswerTexts(Answers(w)), (QStringList{"A1", "B1", "C1", "D1", "E1"}));
+    QVERIFY(W(w, "ERadioButton")->isEnabled());
+
+    // A sixth answer is refused with a message; list and edit stay.
+    QTest::keyClicks(edit, QStringLiteral("F1"));
+    dialogs.answers.push_back(ModalResult::OK);
+    add->click();
+    QCOMPARE(dialogs.messages.size(), 1u);
+    QCOMPARE(dialogs.messages[0].text,
+             QStringLiteral("Die maximal zulässige Antwortzahl ist erreicht.\rSie müsser zuerst "
+                            "eine Antwort, um wieder Platz\rzu schaffen."));
+    QCOMPARE(dialogs.messages[0].type, MsgType::Information);
+    QCOMPARE(dialogs.messages[0].buttons, platform::mbOK);
+    QCOMPARE(Answers(w)->count(), 5);
+    QCOMPARE(edit->text(), QStringLiteral("F1"));
+
+    // The answer edit takes 34 characters.
+    edit->clear();
+    QTest::keyClicks(edit, QString(40, QLatin1Char('z')));
+    QCOMPARE(edit->text().size(), 34);
+}
+
+void TestBorvanFrm::removeAnswer_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("delete button") << "button";
+    QTest::newRow("Del key") << "key";
+    QTest::newRow("double click") << "double";
+}
+
+void TestBorvanFrm::removeAnswer() {
+    QFETCH(QString, how);
+    std::vector<RecordText> records = Records(1);
+    records[0].answers = {"einzig"};
+    TBorvanFrm w({Write("eins.qfd", records)});
+    ShowActive(w);
+    QListWidget* list = Answers(w);
+    QVERIFY(W(w, "ARadioButton")->isEnabled());
+    Edit(w, "AnswerEdit")->setText(QStringLiteral("getippt"));
+
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QVERIFY(list->item(0)->isSelected());
+    QVERIFY(W(w, "DeleteAnswerButton")->isEnabled());
+
+    if (how == "button") {
+        W<QPushButton>(w, "DeleteAnswerButton")->click();
+    } else if (how == "key") {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+    } else {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    }
+    QCOMPARE(list->count(), 0);
+    // Every way of removing updates the right-answer buttons at once.
+    QVERIFY(!W(w, "ARadioButton")->isEnabled());
+    QVERIFY(!W(w, "DeleteAnswerButton")->isEnabled());
+    QCOMPARE(Edit(w, "AnswerEdit")->text(),
+             how == "double" ? QStringLiteral("einzig") : QStringLiteral("getippt"));
+    if (how == "double") QVERIFY(W(w, "AddAnswerButton")->isEnabled());
+    QVERIFY(w.Modified);
+}
+
+void TestBorvanFrm::removeWithoutSelectionDoesNothing() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QListWidget* list = Answers(w);
+    list->setFocus();
+    list->clearSelection();
+    Edit(w, "AnswerEdit")->setText(QStringLiteral("bleibt"));
+    w.AnswersKeyDown(Qt::Key_Delete);
+    w.AnswersDblClick();
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(Edit(w, "AnswerEdit")->text(), QStringLiteral("bleibt"));
+    QVERIFY(!w.Modified);
+    // Ctrl+C in the list copies nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    list->setCurrentRow(1);
+    QTest::keySequence(list, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+}
+
+void TestBorvanFrm::moveAnswer_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("onto the one before") << 1 << 0 << QStringList{"B", "A", "C"};
+    QTest::newRow("onto the last") << 0 << 2 << QStringList{"B", "C", "A"};
+    QTest::newRow("onto the next") << 0 << 1 << QStringList{"B", "A", "C"};
+    QTest::newRow("last onto first") << 2 << 0 << QStringList{"C", "A", "B"};
+    QTest::newRow("below the last") << 0 << -1 << QStringList{"B", "C", "A"};
+    QTest::newRow("past the end") << 1 << 7 << QStringList{"A", "C", "B"};
+    QTest::newRow("onto itself") << 1 << 1 << QStringList{"A", "B", "C"};
+    QTest::newRow("the last below the last") << 2 << -1 << QStringList{"A", "B", "C"};
+    QTest::newRow("nothing selected") << -1 << 0 << QStringList{"A", "B", "C"};
+}
+
+void TestBorvanFrm::moveAnswer() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, order);
+    std::vector<RecordText> records = Records(1);
+    records[0].answers = {"A", "B", "C"};
+    TBorvanFrm w({Write("abc.qfd", records)});
+    const QStringList before = {"A", "B", "C"};
+    const bool changed = order != before;
+    QCOMPARE(w.MoveAnswer(from, to), changed);
+    QCOMPARE(AnswerTexts(Answers(w)), order);
+    // The moved answer stays selected.
+    if (changed) QCOMPARE(Answers(w)->currentItem()->text(), before[from]);
+}
+
+void TestBorvanFrm::dropMovesSelectedAnswer() {
+    std::vector<RecordText> records = Records(1);
+    records[0].answers = {"A", "B", "C"};
+    records[0].right = 'b';
+    TBorvanFrm w({Write("abc.qfd", records)});
+    ShowActive(w);
+    QListWidget* list = Answers(w);
+    auto center = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
+
+    // Only a list may be dropped here.
+    QVERIFY(w.AnswersDragOver(list));
+    QVERIFY(!w.AnswersDragOver(Edit(w, "AnswerEdit")));
+    QVERIFY(!w.AnswersDragOver(nullptr));
+    list->setCurrentRow(1);
+    w.AnswersDragDrop(Edit(w, "AnswerEdit"), center(0));
+    QCOMPARE(AnswerTexts(list), (QStringList{"A", "B", "C"}));
+
+    // Onto itself: nothing changes, nothing is modified.
+    w.AnswersDragDrop(list, center(1));
+    QCOMPARE(AnswerTexts(list), (QStringList{"A", "B", "C"}));
+    QVERIFY(!w.Modified);
+
+    // B onto A: the right answer still names position b.
+    w.AnswersDragDrop(list, center(0));
+    QCOMPARE(AnswerTexts(list), (QStringList{"B", "A", "C"}));
+    QVERIFY(W<QRadioButton>(w, "BRadioButton")->isChecked());
+    QVERIFY(w.Modified);
+
+    // Below the last entry: to the end.
+    list->setCurrentRow(0);
+    w.AnswersDragDrop(list, QPoint(5, list->viewport()->height() - 2));
+    QCOMPARE(AnswerTexts(list), (QStringList{"A", "C", "B"}));
+
+    w.StoreRecord();
+    QCOMPARE(w.QuestionFile->WorkRecord.AnswerB.str(), std::string("C"));
+    QCOMPARE(w.QuestionFile->WorkRecord.RightAnswer, 'b');
+}
+
+// ---------------------------------------------------------------------------------------
+// Modified flag
+
+namespace {
+enum class Change {
+    TypeQuestion,
+    TypeComment,
+    AddAnswer,
+    DeleteAnswerButton,
+    DeleteAnswerKey,
+    DoubleClickAnswer,
+    MoveAnswer,
+    ClickLevel,
+    ClickRightAnswer,
+    AddRecord,
+    DeleteRecord,
+    CutText,
+    PasteText,
+    EraseText,
+};
+}  // namespace
+
+void TestBorvanFrm::modifiedByUserChanges_data() {
+    QTest::addColumn<int>("change");
+    QTest::newRow("typing a question") << int(Change::TypeQuestion);
+    QTest::newRow("typing a comment") << int(Change::TypeComment);
+    QTest::newRow("adding an answer") << int(Change::AddAnswer);
+    QTest::newRow("delete button") << int(Change::DeleteAnswerButton);
+    QTest::newRow("Del key") << int(Change::DeleteAnswerKey);
+    QTest::newRow("double click") << int(Change::DoubleClickAnswer);
+    QTest::newRow("reordering") << int(Change::MoveAnswer);
+    QTest::newRow("level") << int(Change::ClickLevel);
+    QTest::newRow("right answer") << int(Change::ClickRightAnswer);
+    QTest::newRow("adding a record") << int(Change::AddRecord);
+    QTest::newRow("deleting a record") << int(Change::DeleteRecord);
+    QTest::newRow("cut") << int(Change::CutText);
+    QTest::newRow("paste") << int(Change::PasteText);
+    QTest::newRow("erase") << int(Change::EraseText);
+}
+
+void TestBorvanFrm::modifiedByUserChanges() {
+    QFETCH(int, change);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QVERIFY(!w.Modified);
+    QVERIFY(!A(w, "Speichern1")->isEnabled());
+    QListWidget* list = Answers(w);
+    QLineEdit* q1 = Edit(w, "Question1");
+    const QPoint row0 = list->visualItemRect(list->item(0)).center();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+    switch (Change(change)) {
+        case Change::TypeQuestion:
+            QTest::keyClicks(q1, QStringLiteral("x"));
+            break;
+        case Change::TypeComment:
+            QTest::keyClicks(Edit(w, "CommentEdit"), QStringLiteral("x"));
+            break;
+        case Change::AddAnswer:
+            Edit(w, "AnswerEdit")->setText(QStringLiteral("neu"));
+            W<QPushButton>(w, "AddAnswerButton")->click();
+            break;
+        case Change::DeleteAnswerButton:
+            list->setCurrentRow(0);
+            W<QPushButton>(w, "DeleteAnswerButton")->click();
+            break;
+        case Change::DeleteAnswerKey:
+            list->setFocus();
+            list->setCurrentRow(0);
+            QTest::keyClick(list, Qt::Key_Delete);
+            break;
+        case Change::DoubleClickAnswer:
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row0);
+            break;
+        case Change::MoveAnswer:
+            list->setCurrentRow(2);
+            w.AnswersDragDrop(list, row0);
+            break;
+        case Change::ClickLevel:
+            QTest::mouseClick(W(w, "LevelItem2"), Qt::LeftButton, {}, QPoint(8, 8));
+            break;
+        case Change::ClickRightAnswer:
+            QTest::mouseClick(W(w, "AllesRichtigRadioButton"), Qt::LeftButton, {}, QPoint(8, 8));
+            break;
+        case Change::AddRecord:
+            W<QToolButton>(w, "AddButton")->click();
+            break;
+        case Change::DeleteRecord:
+            W<QToolButton>(w, "DeleteButton")->click();
+            break;
+        case Change::CutText:
+            q1->setFocus();
+            q1->setSelection(0, 3);
+            W<QToolButton>(w, "CutButton")->setEnabled(true);
+            w.Ausschneiden1Click();
+            break;
+        case Change::PasteText:
+            q1->setFocus();
+            w.Einfgen1Click();
+            break;
+        case Change::EraseText:
+            q1->setFocus();
+            q1->setSelection(0, 3);
+            w.Lschen1Click();
+            break;
+    }
+    QVERIFY(w.Modified);
+    QVERIFY(A(w, "Speichern1")->isEnabled());
+    QVERIFY(A(w, "Speichernunter1")->isEnabled());
+    QVERIFY(A(w, "bernehmen1")->isEnabled());
+    QVERIFY(W(w, "SaveButton")->isEnabled());
+    QVERIFY(W(w, "PostButton")->isEnabled());
+}
+
+void TestBorvanFrm::notModifiedByShowing() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    // Loading a file whose first record has texts is no change.
+    QVERIFY(!w.Modified);
+    QVERIFY(!A(w, "Speichern1")->isEnabled());
+    for (const char* name : {"NextButton", "NextButton", "FirstButton", "LastButton",
+                             "PreviousButton", "PostButton"}) {
+        if (auto* b = W<QToolButton>(w, name); b->isEnabled()) b->click();
+    }
+    ScriptedDialogs dialogs;
+    dialogs.inputAnswers.push_back(QStringLiteral("1"));
+    A(w, "Gehezu1")->trigger();
+    // Selecting an answer and typing a new one that is not added yet change nothing either.
+    Answers(w)->setCurrentRow(1);
+    QTest::keyClicks(Edit(w, "AnswerEdit"), QStringLiteral("noch nicht"));
+    QVERIFY(!w.Modified);
+    QVERIFY(!W(w, "SaveButton")->isEnabled());
+    QVERIFY(!W(w, "PostButton")->isEnabled());
+
+    // Loading another file clears a flag left from the file before.
+    QTest::keyClicks(Edit(w, "Question1"), QStringLiteral("x"));
+    QVERIFY(w.Modified);
+    QVERIFY(w.LoadFile(Write("zwei.qfd", Records(2))));
+    QVERIFY(!w.Modified);
+}
+
+void TestBorvanFrm::saveAndRecordButtonsFollowFlags() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    // Adding a record is possible in a file that has not been changed...
+    QVERIFY(W(w, "AddButton")->isEnabled());
+    QVERIFY(A(w, "Hinzufgen1")->isEnabled());
+    w.SetModified(true);
+    w.SetModified(false);
+    // ... and after the flag was cleared (as a save does).
+    QVERIFY(W(w, "AddButton")->isEnabled());
+    QVERIFY(W(w, "DeleteButton")->isEnabled());
+    QVERIFY(!W(w, "SaveButton")->isEnabled());
+    QVERIFY(!A(w, "Speichern1")->isEnabled());
+    QVERIFY(!A(w, "bernehmen1")->isEnabled());
+    QVERIFY(A(w, "Exportieren1")->isEnabled());
+    QVERIFY(A(w, "Gehezu1")->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------
+// Edits and clipboard
+
+void TestBorvanFrm::selectionEnablesCutAndCopy() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    const QStringList cutCopy = {"Ausschneiden1", "Ausschneiden2", "Kopieren1", "Kopieren2"};
+    auto enabled = [&](bool on) {
+        for (const QString& name : cutCopy)
+            if (Find<QAction>(&w, name)->isEnabled() != on) return false;
+        return W(w, "CutButton")->isEnabled() == on && W(w, "CopyButton")->isEnabled() == on;
+    };
+    QVERIFY(enabled(false));
+
+    // Keyboard selection alone does not count...
+    QLineEdit* q1 = Edit(w, "Question1");
+    q1->setFocus();
+    q1->setCursorPosition(0);
+    QTest::keyClick(q1, Qt::Key_End, Qt::ShiftModifier);
+    QVERIFY(q1->hasSelectedText());
+    QVERIFY(enabled(false));
+    // ... the mouse released over the edit does.
+    QTest::mouseRelease(q1, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w.Selection(), q1->selectedText());
+    QVERIFY(enabled(true));
+    QVERIFY(A(w, "Einfgen1")->isEnabled());
+
+    // Leaving the edit forgets the selection.
+    Edit(w, "CommentEdit")->setFocus();
+    QVERIFY(enabled(false));
+    QCOMPARE(w.Selection(), QString());
+
+    // A change reports the edit's selection: none after typing.
+    QLineEdit* answer = Edit(w, "AnswerEdit");
+    answer->setFocus();
+    answer->setText(QStringLiteral("abc"));
+    answer->selectAll();
+    QTest::mouseRelease(answer, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(enabled(true));
+    QTest::keyClicks(answer, QStringLiteral("d"));
+    QVERIFY(enabled(false));
+}
+
+void TestBorvanFrm::clipboardCommands_data() {
+    QTest::addColumn<QString>("command");  // a menu item or a tool button
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("textAfter");
+    // Every row starts with "Hallo Welt" in the edit, "Welt" selected, and "Erde" on the
+    // clipboard.
+    QTest::newRow("Ausschneiden1") << "Ausschneiden1"
+                                   << "Question1"
+                                   << "Welt"
+                                   << "Hallo ";
+    QTest::newRow("Ausschneiden2") << "Ausschneiden2"
+                                   << "CommentEdit"
+                                   << "Welt"
+                                   << "Hallo ";
+    QTest::newRow("CutButton") << "CutButton"
+                               << "AnswerEdit"
+                               << "Welt"
+                               << "Hallo ";
+    QTest::newRow("Kopieren1") << "Kopieren1"
+                               << "Question2"
+                               << "Welt"
+                               << "Hallo Welt";
+    QTest::newRow("Kopieren2") << "Kopieren2"
+                               << "Question3"
+                               << "Welt"
+                               << "Hallo Welt";
+    QTest::newRow("CopyButton") << "CopyButton"
+                                << "Question1"
+                                << "Welt"
+                                << "Hallo Welt";
+    QTest::newRow("Einfgen1") << "Einfgen1"
+                              << "Question1"
+                              << "Erde"
+                              << "Hallo Erde";
+    QTest::newRow("Einfgen2") << "Einfgen2"
+                              << "AnswerEdit"
+                              << "Erde"
+                              << "Hallo Erde";
+    QTest::newRow("PasteButton") << "PasteButton"
+                                 << "CommentEdit"
+                                 << "Erde"
+                                 << "Hallo Erde";
+    QTest::newRow("Lschen1") << "Lschen1"
+                             << "Question3"
+                             << "Erde"
+                             << "Hallo ";
+}
+
+void TestBorvanFrm::clipboardCommands() {
+    QFETCH(QString, command);
+    QFETCH(QString, edit);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, textAfter);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* e = Find<QLineEdit>(&w, edit);
+    e->setFocus();
+    e->setText(QStringLiteral("Hallo Welt"));
+    e->setSelection(6, 4);
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(5, 5));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Erde"));
+    w.FormActivate();
+
+    if (auto* button = w.findChild<QToolButton*>(command)) {
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QAction* a = Find<QAction>(&w, command);
+        QVERIFY(a->isEnabled());
+        a->trigger();
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(e->text(), textAfter);
+    QCOMPARE(QApplication::focusWidget(), e);
+}
+
+void TestBorvanFrm::clipboardNeedsAnEdit() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* q1 = Edit(w, "Question1");
+    const QString before = q1->text();
+    QListWidget* list = Answers(w);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+    w.Ausschneiden1Click();
+    w.Kopieren1Click();
+    w.Einfgen1Click();
+    w.Lschen1Click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ablage"));
+    QCOMPARE(AnswerTexts(list), (QStringList{"München", "Köln", "Düsseldorf"}));
+    QCOMPARE(q1->text(), before);
+    QVERIFY(!w.Modified);
+
+    // Paste stops at the edit's limit.
+    q1->setFocus();
+    q1->clear();
+    QGuiApplication::clipboard()->setText(QString(60, QLatin1Char('p')));
+    w.Einfgen1Click();
+    QCOMPARE(q1->text(), QString(50, QLatin1Char('p')));
+}
+
+void TestBorvanFrm::pastedLineBreakStaysOneLine() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* q2 = Edit(w, "Question2");
+    q2->setFocus();
+    q2->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("eins\r\nzwei\x1a"));
+    w.Einfgen1Click();
+    w.StoreRecord();
+    const std::string stored = w.QuestionFile->WorkRecord.Line2.str();
+    QVERIFY2(stored.find_first_of("\r\n\x1a") == std::string::npos, stored.c_str());
+    QVERIFY(stored.rfind("eins", 0) == 0);
+}
+
+void TestBorvanFrm::contextMenu() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    QStringList names;
+    for (QAction* a : w.EditPopup1->actions()) names << a->objectName();
+    QCOMPARE(names, (QStringList{"Ausschneiden2", "Kopieren2", "Einfgen2", "N9", "Lschen1"}));
+    QVERIFY(A(w, "N9")->isSeparator());
+    for (const char* edit : {"Question1", "Question2", "Question3", "CommentEdit", "AnswerEdit"})
+        QCOMPARE(W(w, edit)->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(W(w, "Answers")->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+void TestBorvanFrm::formActivateFollowsClipboard() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    QEvent activate(QEvent::WindowActivate);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Text"));
+    QApplication::sendEvent(&w, &activate);
+    QVERIFY(W(w, "PasteButton")->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    QApplication::sendEvent(&w, &activate);
+    QVERIFY(!W(w, "PasteButton")->isEnabled());
+    // Paste in the menu is always available.
+    QVERIFY(A(w, "Einfgen1")->isEnabled());
+}
+
+void TestBorvanFrm::hints() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QTest::mouseMove(W(w, "NextButton"), QPoint(10, 10));
+    QTRY_COMPARE(Shown(w, "HintPanel"), QStringLiteral("Springt zum nächsten Datensatz"));
+    QTest::mouseMove(W(w, "Question2"), QPoint(10, 10));
+    QTRY_COMPARE(Shown(w, "HintPanel"), QStringLiteral("Hier den Text der Frage eingeben."));
+    // A highlighted menu item shows its hint too.
+    A(w, "Gehezu1")->showStatusText(w.menuBar());
+    QCOMPARE(Shown(w, "HintPanel"), QStringLiteral("Springt zu einem bestimmten Datensatz"));
+    // With a file open the window has no hint of its own.
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(W(w, "MainPanel"), &none);
+    QCOMPARE(Shown(w, "HintPanel"), QString());
+    QCOMPARE(W(w, "NextButton")->toolTip(), QStringLiteral("Springt zum nächsten Datensatz"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Help, web page, About, quit
+
+void TestBorvanFrm::helpRequests_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("kind");  // 0 contents, 1 keyword index, 2 context 1
+    QTest::newRow("F1") << "key:F1" << 2;
+    QTest::newRow("Hilfethemen1") << "Hilfethemen1" << 0;
+    QTest::newRow("Alt+H") << "key:Alt+H" << 0;
+    QTest::newRow("HelpButton") << "HelpButton" << 0;
+    QTest::newRow("InderHilfesuchen1") << "InderHilfesuchen1" << 1;
+    QTest::newRow("HelpIndexButton") << "HelpIndexButton" << 1;
+}
+
+void TestBorvanFrm::helpRequests() {
+    QFETCH(QString, trigger);
+    QFETCH(int, kind);
+    RecordingHelp help;
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    Edit(w, "Question1")->setFocus();
+    if (trigger.startsWith("key:"))
+        QTest::keySequence(&w, QKeySequence(trigger.mid(4)));
+    else if (auto* b = w.findChild<QToolButton*>(trigger))
+        b->click();
+    else
+        A(w, qPrintable(trigger))->trigger();
+    const HelpRequest expected[] = {
+        HelpRequest::command("Borvan.hlp", platform::HELP_CONTENTS),
+        HelpRequest::command("Borvan.hlp", platform::HELP_KEY, QString()),
+        HelpRequest::context("Borvan.hlp", 1)};
+    QCOMPARE(help.requests.size(), 1u);
+    QCOMPARE(help.requests[0], expected[kind]);
+}
+
+void TestBorvanFrm::webPage_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("yes") << int(ModalResult::Yes) << true;
+    QTest::newRow("no") << int(ModalResult::No) << false;
+    QTest::newRow("closed") << int(ModalResult::None) << false;
+}
+
+void TestBorvanFrm::webPage() {
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    TBorvanFrm w;
+    dialogs.answers.push_back(ModalResult(answer));
+    A(w, "WeitereInfosundUpdates1")->trigger();
+    QCOMPARE(dialogs.messages.size(), 1u);
+    QCOMPARE(dialogs.messages[0].text,
+             QStringLiteral("Möchten Sie sich jetzt über Ihren lokalen Provider\rmit der "
+                            "Borvan-Webseite verbinden?"));
+    QCOMPARE(dialogs.messages[0].type, MsgType::Confirmation);
+    QCOMPARE(dialogs.messages[0].buttons, platform::mbYes | platform::mbNo);
+    QCOMPARE(shell.opened.size(), opens ? 1u : 0u);
+    if (opens) {
+        QCOMPARE(shell.opened[0].address, QString::fromLatin1(BorvanWebPageAddress));
+        QCOMPARE(shell.opened[0].owner.data(), &w);
+    }
+}
+
+void TestBorvanFrm::aboutBox() {
+    ScriptedDialogs dialogs;
+    TBorvanFrm w;
+    QDialog* shown = nullptr;
+    dialogs.modalScripts.push_back([&](QDialog& d) {
+        shown = &d;
+        return int(QDialog::Rejected);
+    });
+    A(w, "Infober1")->trigger();
+    QCOMPARE(shown, static_cast<QDialog*>(AboutBox));
+    QCOMPARE(dialogs.modals.size(), 1u);
+    QCOMPARE(dialogs.requestCount(), 1u);
+}
+
+void TestBorvanFrm::quit() {
+    TBorvanFrm w;
+    ShowActive(w);
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Alt+X")));
+    QTRY_VERIFY(!w.isVisible());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestBorvanFrm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_borvanfrm.moc"
