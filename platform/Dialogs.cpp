@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/FileDialogs.h"
+
 namespace platform {
 
 namespace {
@@ -54,47 +56,34 @@ QString PlainSuffix(QString ext) {
     return ext;
 }
 
-bool RunFileDialog(QWidget* parent, FileDialogState& state, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(DialogParent(parent), state.title);
-    dialog.setAcceptMode(mode);
-    // Any name may be chosen, also one that doesn't exist: whoever opens it reports that.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // Our own overwrite question below, so it is German like every other message.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    // The entries' descriptions already name their patterns.
-    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-    const QStringList filters = QtNameFilters(state.filter);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        const int index = state.filterIndex >= 1 && state.filterIndex <= filters.size()
-                              ? state.filterIndex - 1
-                              : 0;
-        dialog.selectNameFilter(filters.at(index));
+// The 1-based entry of the selected filter. With the details hidden Qt reports the entry
+// without its trailing " (patterns)".
+int FilterIndexOf(const QStringList& filters, const QString& selected) {
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString& full = filters.at(i);
+        const qsizetype details = full.lastIndexOf(QStringLiteral(" ("));
+        if (selected == full || (details > 0 && selected == full.left(details))) return i + 1;
     }
-    const QString suffix = PlainSuffix(state.defaultExt);
-    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
-    if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+    return 1;
+}
 
+bool RunFileDialog(QWidget* parent, FileDialogState& state, bool save) {
+    QFileDialog dialog(DialogParent(parent));
+    SetUpFileDialog(dialog, state, save);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted) return false;
-        const QStringList chosen = dialog.selectedFiles();
-        if (chosen.isEmpty()) return false;
-        const QString name = chosen.first();
-        if (mode == QFileDialog::AcceptSave && state.overwritePrompt && QFileInfo::exists(name)) {
-            auto box = CreateMessageBox(
-                QStringLiteral("%1 ist bereits vorhanden.\rMöchten Sie die Datei ersetzen?")
-                    .arg(QFileInfo(name).fileName()),
-                MsgType::Warning, mbYes | mbNo, state.title, &dialog);
+        const FileDialogChoice choice = TakeFileDialogChoice(dialog, state.filter);
+        if (choice.fileName.isEmpty()) return false;
+        if (NeedsOverwriteQuestion(state, save, choice.fileName)) {
+            const auto box = CreateOverwriteQuestion(choice.fileName, state.title, &dialog);
             box->exec();
             if (MessageBoxResult(*box) != ModalResult::Yes) {
-                dialog.selectFile(name);
+                dialog.selectFile(choice.fileName);
                 continue;
             }
         }
-        state.fileName = name;
-        state.filterIndex =
-            filters.isEmpty() ? 1 : filters.indexOf(dialog.selectedNameFilter()) + 1;
-        if (state.filterIndex < 1) state.filterIndex = 1;
+        state.fileName = choice.fileName;
+        state.filterIndex = choice.filterIndex;
         return true;
     }
 }
@@ -128,11 +117,11 @@ public:
     }
 
     bool openDialog(QWidget* parent, FileDialogState& state) override {
-        return RunFileDialog(parent, state, QFileDialog::AcceptOpen);
+        return RunFileDialog(parent, state, false);
     }
 
     bool saveDialog(QWidget* parent, FileDialogState& state) override {
-        return RunFileDialog(parent, state, QFileDialog::AcceptSave);
+        return RunFileDialog(parent, state, true);
     }
 
     int showModal(QDialog& dialog) override { return dialog.exec(); }
@@ -250,6 +239,44 @@ QStringList QtNameFilters(const QString& filter) {
                       QLatin1Char(')');
     }
     return result;
+}
+
+void SetUpFileDialog(QFileDialog& dialog, const FileDialogState& state, bool save) {
+    dialog.setWindowTitle(state.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Any name may be chosen, also one that doesn't exist: whoever opens it reports that.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Our own overwrite question instead, so it is German like every other message.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The entries' descriptions already name their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    const QStringList filters = QtNameFilters(state.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const bool known = state.filterIndex >= 1 && state.filterIndex <= filters.size();
+        dialog.selectNameFilter(filters.at(known ? state.filterIndex - 1 : 0));
+    }
+    const QString suffix = PlainSuffix(state.defaultExt);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+}
+
+FileDialogChoice TakeFileDialogChoice(const QFileDialog& dialog, const QString& filter) {
+    const QStringList chosen = dialog.selectedFiles();
+    return {chosen.isEmpty() ? QString() : chosen.first(),
+            FilterIndexOf(QtNameFilters(filter), dialog.selectedNameFilter())};
+}
+
+bool NeedsOverwriteQuestion(const FileDialogState& state, bool save, const QString& name) {
+    return save && state.overwritePrompt && QFileInfo::exists(name);
+}
+
+std::unique_ptr<QMessageBox> CreateOverwriteQuestion(const QString& name, const QString& title,
+                                                     QWidget* parent) {
+    return CreateMessageBox(QStringLiteral("%1 ist bereits vorhanden.\rMöchten Sie die Datei "
+                                           "ersetzen?")
+                                .arg(QFileInfo(name).fileName()),
+                            MsgType::Warning, mbYes | mbNo, title, parent);
 }
 
 bool ExecuteOpenDialog(QWidget* parent, FileDialogState& state) {

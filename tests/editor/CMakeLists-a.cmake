@@ -20,3 +20,5 @@ target_include_directories(tst_ndatdlg PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 
 borvan_gui_test(tst_about tst_about.cpp)
 target_link_libraries(tst_about PRIVATE borvan_about)
+
+borvan_gui_test(tst_platform_dialogs tst_platform_dialogs.cpp ModalDriver.h)

@@ -1,0 +1,320 @@
+// Message boxes, the input box and the file dialogs of the platform layer: the real Qt
+// dialogs they show and what they give back.
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
+
+using platform::ModalResult;
+using platform::MsgType;
+using namespace platform;
+
+Q_DECLARE_METATYPE(platform::MsgType)
+Q_DECLARE_METATYPE(platform::ModalResult)
+
+namespace {
+
+QStringList ButtonTexts(const QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* button : box.buttons()) texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+QAbstractButton* ButtonWithText(const QMessageBox& box, const QString& text) {
+    for (QAbstractButton* button : box.buttons())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void boxByKind_data();
+    void boxByKind();
+    void buttons_data();
+    void buttons();
+    void escapeAndCloseBox_data();
+    void escapeAndCloseBox();
+    void captionOverridesTitle();
+    void messageDlgShowsRealBox();
+
+    void inputBoxGivesTextOrDefault();
+
+    void nameFilters_data();
+    void nameFilters();
+    void saveDialogKeepsFilterAndAddsExtension();
+    void openDialogCancelKeepsState();
+    void saveDialogAsksBeforeOverwriting();
+};
+
+void TestDialogs::boxByKind_data() {
+    QTest::addColumn<MsgType>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("warning") << MsgType::Warning << "Warnung" << int(QMessageBox::Warning);
+    QTest::newRow("error") << MsgType::Error << "Fehler" << int(QMessageBox::Critical);
+    QTest::newRow("information") << MsgType::Information << "Informationen"
+                                 << int(QMessageBox::Information);
+    QTest::newRow("confirmation") << MsgType::Confirmation << "Bestätigung"
+                                  << int(QMessageBox::Question);
+}
+
+void TestDialogs::boxByKind() {
+    QFETCH(MsgType, type);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QCOMPARE(MsgTypeTitle(type), title);
+    const auto box =
+        CreateMessageBox(QStringLiteral("Erste Zeile\rZweite <b>Zeile</b>\r\rEnde"), type, mbOK);
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(int(box->icon()), icon);
+    // '\r' breaks lines; the text is shown as written, never as markup.
+    QCOMPARE(box->text(), QStringLiteral("Erste Zeile\nZweite <b>Zeile</b>\n\nEnde"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+}
+
+void TestDialogs::buttons_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("texts");      // sorted
+    QTest::addColumn<QString>("defaultButton");  // Enter
+    QTest::newRow("OK") << int(mbOK) << QStringList{"OK"} << "OK";
+    QTest::newRow("Yes") << int(mbYes) << QStringList{"&Ja"} << "&Ja";
+    QTest::newRow("Cancel") << int(mbCancel) << QStringList{"Abbrechen"} << "Abbrechen";
+    QTest::newRow("Yes No") << int(mbYes | mbNo) << QStringList{"&Ja", "&Nein"} << "&Ja";
+    QTest::newRow("Yes No Cancel")
+        << int(mbYes | mbNo | mbCancel) << QStringList{"&Ja", "&Nein", "Abbrechen"} << "&Ja";
+    QTest::newRow("OK Cancel") << int(mbOK | mbCancel) << QStringList{"Abbrechen", "OK"} << "OK";
+}
+
+void TestDialogs::buttons() {
+    QFETCH(int, buttons);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, defaultButton);
+    const auto box = CreateMessageBox(QStringLiteral("Text"), MsgType::Confirmation, buttons);
+    QCOMPARE(ButtonTexts(*box), texts);
+    QVERIFY(box->defaultButton());
+    QCOMPARE(box->defaultButton()->text(), defaultButton);
+
+    // Each button gives its own result.
+    const QMap<QString, ModalResult> results = {{"&Ja", ModalResult::Yes},
+                                                {"&Nein", ModalResult::No},
+                                                {"OK", ModalResult::OK},
+                                                {"Abbrechen", ModalResult::Cancel}};
+    for (const QString& text : texts) {
+        const auto shown = CreateMessageBox(QStringLiteral("Text"), MsgType::Warning, buttons);
+        shown->open();
+        QTest::mouseClick(ButtonWithText(*shown, text), Qt::LeftButton);
+        QCOMPARE(MessageBoxResult(*shown), results.value(text));
+    }
+}
+
+void TestDialogs::escapeAndCloseBox_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<ModalResult>("expected");
+    QTest::newRow("with Cancel") << int(mbYes | mbNo | mbCancel) << ModalResult::Cancel;
+    QTest::newRow("No without Cancel") << int(mbYes | mbNo) << ModalResult::No;
+    QTest::newRow("only Yes") << int(mbYes) << ModalResult::Yes;
+    QTest::newRow("only OK") << int(mbOK) << ModalResult::OK;
+    QTest::newRow("only Cancel") << int(mbCancel) << ModalResult::Cancel;
+}
+
+void TestDialogs::escapeAndCloseBox() {
+    QFETCH(int, buttons);
+    QFETCH(ModalResult, expected);
+    QCOMPARE(EscapeResult(buttons), expected);
+    {
+        const auto box = CreateMessageBox(QStringLiteral("Esc"), MsgType::Error, buttons);
+        box->open();
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(MessageBoxResult(*box), expected);
+    }
+    {
+        const auto box = CreateMessageBox(QStringLiteral("Schließen"), MsgType::Error, buttons);
+        box->open();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        box->close();
+        QCOMPARE(MessageBoxResult(*box), expected);
+    }
+}
+
+void TestDialogs::captionOverridesTitle() {
+    const auto box = CreateMessageBox(QStringLiteral("x"), MsgType::Error, mbOK,
+                                      QStringLiteral("Borvan für Mirelo"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Borvan für Mirelo"));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+}
+
+void TestDialogs::messageDlgShowsRealBox() {
+    QString seenTitle, seenText;
+    QStringList seenButtons;
+    WhenModal<QMessageBox>([&](QMessageBox& box) {
+        seenTitle = box.windowTitle();
+        seenText = box.text();
+        seenButtons = ButtonTexts(box);
+        ButtonWithText(box, QStringLiteral("&Nein"))->click();
+    });
+    const ModalResult result =
+        MessageDlg(QStringLiteral("Die Datei \"a.qfd\" wurde geändert.\rÄnderungen speichern?"),
+                   MsgType::Confirmation, mbYes | mbNo | mbCancel, 0);
+    QCOMPARE(result, ModalResult::No);
+    QCOMPARE(seenTitle, QStringLiteral("Bestätigung"));
+    QCOMPARE(seenText,
+             QStringLiteral("Die Datei \"a.qfd\" wurde geändert.\nÄnderungen speichern?"));
+    QCOMPARE(seenButtons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+}
+
+void TestDialogs::inputBoxGivesTextOrDefault() {
+    QString seenTitle, seenLabel, seenText, seenOk, seenCancel;
+    WhenModal<QInputDialog>([&](QInputDialog& dialog) {
+        seenTitle = dialog.windowTitle();
+        seenLabel = dialog.labelText();
+        seenText = dialog.textValue();
+        seenOk = dialog.okButtonText();
+        seenCancel = dialog.cancelButtonText();
+        dialog.setTextValue(QStringLiteral("17"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QCOMPARE(InputBox(QStringLiteral("Zu Datensatz springen"),
+                      QStringLiteral("Geben Sie bitte den Index an,\rzu dem Sie springen wollen."),
+                      QStringLiteral("3")),
+             QStringLiteral("17"));
+    QCOMPARE(seenTitle, QStringLiteral("Zu Datensatz springen"));
+    QCOMPARE(seenLabel,
+             QStringLiteral("Geben Sie bitte den Index an,\nzu dem Sie springen wollen."));
+    QCOMPARE(seenText, QStringLiteral("3"));
+    QCOMPARE(seenOk, QStringLiteral("OK"));
+    QCOMPARE(seenCancel, QStringLiteral("Abbrechen"));
+
+    // Cancel gives the default text, whatever was typed.
+    WhenModal<QInputDialog>([](QInputDialog& dialog) {
+        dialog.setTextValue(QStringLiteral("99"));
+        dialog.reject();
+    });
+    QCOMPARE(InputBox(QStringLiteral("T"), QStringLiteral("P"), QStringLiteral("5")),
+             QStringLiteral("5"));
+}
+
+void TestDialogs::nameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two entries, two patterns")
+        << "Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*"
+        << QStringList{"Mirelo Fragetexte (*.qfd) (*.qfd *.dat)", "Alle Dateien (*.*) (*.*)"};
+    QTest::newRow("one entry") << "Mirelo Fragedatei (*.qfd)|*.qfd"
+                               << QStringList{"Mirelo Fragedatei (*.qfd) (*.qfd)"};
+    QTest::newRow("same pattern twice")
+        << "Mirelo Classic DOS-RAF (*.raf)|*.raf|Mirelo 2 Windows-RAF (*.raf)|*.raf"
+        << QStringList{"Mirelo Classic DOS-RAF (*.raf) (*.raf)",
+                       "Mirelo 2 Windows-RAF (*.raf) (*.raf)"};
+    QTest::newRow("spaces around patterns")
+        << "Texte| *.txt ; *.dat " << QStringList{"Texte (*.txt *.dat)"};
+    QTest::newRow("entry without patterns keeps its place")
+        << "Leer||Alle|*" << QStringList{"Leer (*)", "Alle (*)"};
+    QTest::newRow("description missing") << "|*.qfd" << QStringList{"*.qfd (*.qfd)"};
+    QTest::newRow("no filter") << "" << QStringList{};
+    QTest::newRow("dangling description") << "Nur Text" << QStringList{};
+}
+
+void TestDialogs::nameFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(QtNameFilters(filter), expected);
+}
+
+void TestDialogs::saveDialogKeepsFilterAndAddsExtension() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileDialogState state;
+    state.title = QStringLiteral("Fragedatei exportieren...");
+    state.filter =
+        QStringLiteral("Mirelo Classic DOS-RAF (*.raf)|*.raf|Mirelo 2 Windows-RAF (*.raf)|*.raf");
+    state.defaultExt = QStringLiteral("*.RAF");
+    state.filterIndex = 2;
+    state.fileName = dir.filePath(QStringLiteral("alt.raf"));
+
+    QFileDialog dialog;
+    SetUpFileDialog(dialog, state, true);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fragedatei exportieren..."));
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+    QCOMPARE(dialog.nameFilters(), QtNameFilters(state.filter));
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("RAF"));
+    QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));  // asked by us, if at all
+    // The entry and the name chosen last time.
+    QCOMPARE(TakeFileDialogChoice(dialog, state.filter).filterIndex, 2);
+    QCOMPARE(TakeFileDialogChoice(dialog, state.filter).fileName,
+             dir.filePath(QStringLiteral("alt.raf")));
+
+    // The other entry and a name without extension: the default extension is added.
+    dialog.selectNameFilter(dialog.nameFilters().at(0));
+    dialog.selectFile(dir.filePath(QStringLiteral("mir-neu")));
+    const FileDialogChoice choice = TakeFileDialogChoice(dialog, state.filter);
+    QCOMPARE(choice.filterIndex, 1);
+    QCOMPARE(choice.fileName, dir.filePath(QStringLiteral("mir-neu.RAF")));
+}
+
+void TestDialogs::openDialogCancelKeepsState() {
+    FileDialogState state;
+    state.title = QStringLiteral("Mirelo-Datei öffnen...");
+    state.filter = QStringLiteral("Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*");
+    state.filterIndex = 2;
+    state.fileName = QStringLiteral("/nirgends/alt.qfd");
+    const FileDialogState before = state;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+    QString title;
+    WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        mode = dialog.acceptMode();
+        title = dialog.windowTitle();
+        dialog.selectFile(QStringLiteral("/tmp/anders.qfd"));
+        dialog.selectNameFilter(dialog.nameFilters().at(0));
+        dialog.reject();
+    });
+    QVERIFY(!ExecuteOpenDialog(nullptr, state));
+    QCOMPARE(mode, QFileDialog::AcceptOpen);
+    QCOMPARE(title, QStringLiteral("Mirelo-Datei öffnen..."));
+    QCOMPARE(state.fileName, before.fileName);
+    QCOMPARE(state.filterIndex, before.filterIndex);
+}
+
+void TestDialogs::saveDialogAsksBeforeOverwriting() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("da.qfd"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString fresh = dir.filePath(QStringLiteral("neu.qfd"));
+    FileDialogState state;
+    state.overwritePrompt = true;
+    QVERIFY(NeedsOverwriteQuestion(state, true, existing));
+    QVERIFY(!NeedsOverwriteQuestion(state, true, fresh));
+    QVERIFY(!NeedsOverwriteQuestion(state, false, existing));  // open dialogs never ask
+    state.overwritePrompt = false;
+    QVERIFY(!NeedsOverwriteQuestion(state, true, existing));
+
+    const auto box = CreateOverwriteQuestion(existing, QStringLiteral("Fragedatei speichern..."));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Fragedatei speichern..."));
+    QCOMPARE(box->text(), QStringLiteral("da.qfd ist bereits vorhanden.\nMöchten Sie die Datei "
+                                         "ersetzen?"));
+    QCOMPARE(ButtonTexts(*box), (QStringList{"&Ja", "&Nein"}));
+    // Esc keeps the file.
+    QCOMPARE(EscapeResult(mbYes | mbNo), ModalResult::No);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_platform_dialogs.moc"
