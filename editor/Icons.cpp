@@ -321,6 +321,19 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        // Drawn once per size and mode: buttons repaint often.
+        const QString key =
+            QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        if (const auto it = cache_.constFind(key); it != cache_.constEnd()) return it.value();
+        QPixmap drawn = Render(size, mode);
+        cache_.insert(key, drawn);
+        return drawn;
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(draw_); }
+
+private:
+    QPixmap Render(const QSize& size, QIcon::Mode mode) const {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -334,9 +347,6 @@ public:
         return QPixmap::fromImage(image);
     }
 
-    QIconEngine* clone() const override { return new PaintedIconEngine(draw_); }
-
-private:
     // Disabled pictures: grey and lighter, like the platform's own disabled glyphs.
     static void Fade(QImage& image) {
         image = image.convertToFormat(QImage::Format_ARGB32);
@@ -350,6 +360,7 @@ private:
     }
 
     Draw draw_;
+    QHash<QString, QPixmap> cache_;
 };
 
 const QHash<QString, Draw>& Drawings() {

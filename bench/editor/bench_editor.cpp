@@ -1,0 +1,193 @@
+// Speed of the main window on a file of 9999 questions, run without a display, each figure
+// against its floor measured in the same run:
+//  - making the window, loading the file and showing it, against making and showing the
+//    window without a file;
+//  - one navigation step (store the controls, next record, status, show), against showing
+//    a record alone.
+// Prints both ratios at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "editor/BorvanFrm.h"
+#include "questions/Codepage.h"
+#include "questions/Mircls.h"
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString file;
+};
+
+Fixture& Data() {
+    static Fixture f;
+    return f;
+}
+
+const char* const kWords[] = {
+    "Welcher", "Fluss",   "fließt", "durch", "München",    "die",    "größte", "Stadt",
+    "Bayern",  "wie",     "viele",  "hat",   "Österreich", "wann",   "wurde",  "Schloss",
+    "König",   "Märchen", "Brüder", "Grimm", "über",       "Zwerge", "Wolf",   "Hexe",
+};
+
+std::string Sentence(std::mt19937& random, std::size_t maxLength) {
+    std::string text;
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
+    for (;;) {
+        const std::string word = Utf8ToCp437(kWords[pick(random)]);
+        if (text.size() + 1 + word.size() > maxLength) break;
+        if (!text.empty()) text += ' ';
+        text += word;
+    }
+    return text;
+}
+
+void Prepare() {
+    Fixture& f = Data();
+    std::mt19937 random(7);
+    TMireloFile file;
+    file.Title = "Benchmark";
+    const char codes[] = "abcderfx";
+    for (int i = 0; i < MaxRecords; ++i) {
+        file.Append();
+        TQuestionRecord& r = file.WorkRecord;
+        r.RightAnswer = codes[random() % 8];
+        r.Level = static_cast<char>('A' + random() % 4);
+        r.Line1 = Sentence(random, 50);
+        r.Line2 = Sentence(random, 50);
+        r.Line3 = Sentence(random, 30);
+        r.Comment = Sentence(random, 35);
+        r.AnswerA = Sentence(random, 34);
+        r.AnswerB = Sentence(random, 34);
+        r.AnswerC = Sentence(random, 34);
+        r.AnswerD = Sentence(random, 20);
+    }
+    f.file = f.dir.filePath(QStringLiteral("gross.qfd"));
+    file.SaveAs(QFile::encodeName(f.file).toStdString(), SaveQuestionTextKind);
+}
+
+void MakeAndShow(const QStringList& arguments) {
+    TBorvanFrm window(arguments);
+    window.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.QuestionFile.get());
+}
+
+void BM_WindowWithoutFile(benchmark::State& state) {
+    for (auto _ : state) MakeAndShow({});
+}
+
+void BM_WindowWithFile(benchmark::State& state) {
+    for (auto _ : state) MakeAndShow({Data().file});
+}
+
+// Reading the file alone, without a window: the part of the load that the window does
+// not control.
+void BM_ReadFileOnly(benchmark::State& state) {
+    const std::string name = QFile::encodeName(Data().file).toStdString();
+    for (auto _ : state) {
+        TMireloFile file;
+        file.Open(name);
+        benchmark::DoNotOptimize(file.Count());
+    }
+}
+
+// Shows a different record each time, as a step does; taking the record from the list is
+// part of the floor.
+void BM_ShowRecord(benchmark::State& state) {
+    TBorvanFrm window({Data().file});
+    window.show();
+    QApplication::processEvents();
+    TMireloFile& file = *window.QuestionFile;
+    std::int32_t i = 0;
+    for (auto _ : state) {
+        file.GetRecord(i);
+        window.ShowRecord();
+        if (++i == file.Count()) i = 0;
+    }
+}
+
+void BM_NavigationStep(benchmark::State& state) {
+    TBorvanFrm window({Data().file});
+    window.show();
+    QApplication::processEvents();
+    TMireloFile& file = *window.QuestionFile;
+    for (auto _ : state) {
+        if (file.Current == file.Count() - 1) {
+            state.PauseTiming();
+            file.First();
+            state.ResumeTiming();
+        }
+        window.StoreRecord();
+        file.Next();
+        window.UpdateStatus();
+        window.ShowRecord();
+    }
+}
+
+BENCHMARK(BM_WindowWithoutFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowWithFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShowRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Passes every result on to the console and keeps the times for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        struct Pair {
+            const char* measured;
+            const char* floor;
+            double goal;
+        };
+        const Pair pairs[] = {
+            {"BM_WindowWithFile", "BM_WindowWithoutFile", 1.3},
+            {"BM_NavigationStep", "BM_ShowRecord", 2.0},
+        };
+        std::printf("\nRatio to floor\n");
+        for (const Pair& p : pairs) {
+            const auto m = times_.find(p.measured);
+            const auto f = times_.find(p.floor);
+            if (m == times_.end() || f == times_.end() || f->second <= 0) continue;
+            std::printf("  %-18s %6.2f  (goal at most %.1f; %.3f / %.3f)\n", p.measured + 3,
+                        m->second / f->second, p.goal, m->second, f->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Prepare();
+    std::printf("File of %d questions, %lld bytes\n", MaxRecords,
+                static_cast<long long>(QFile(Data().file).size()));
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
