@@ -17,8 +17,8 @@ QString ApplicationTitle() {
 }
 
 QString ExceptionMessageText(const QString& message) {
-    // Compared as a character code: letters, digits, '?' and ')' get a full stop; '.', '!',
-    // a space and other marks below '.' keep the message as it is.
+    // Compared as a character code: letters, digits and '?' get a full stop; '.', '!', ')',
+    // ',', '-', a space and the other marks below '.' leave the message as it is.
     if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
 }

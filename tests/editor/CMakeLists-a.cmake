@@ -22,3 +22,5 @@ borvan_gui_test(tst_about tst_about.cpp)
 target_link_libraries(tst_about PRIVATE borvan_about)
 
 borvan_gui_test(tst_platform_dialogs tst_platform_dialogs.cpp ModalDriver.h)
+borvan_gui_test(tst_platform_errors tst_platform_errors.cpp ModalDriver.h)
+borvan_gui_test(tst_platform_ansi tst_platform_ansi.cpp)
