@@ -51,8 +51,9 @@ QString Escaped(const QString& text) {
 
 // Whether the help file named is the one whose pages are built in.
 bool IsOurHelpFile(const QString& helpFile) {
-    return QFileInfo(helpFile).fileName().compare(QString::fromLatin1(kHelpFileName),
-                                                  Qt::CaseInsensitive) == 0;
+    // Only the name counts, whichever separator the folder was written with.
+    const QString name = helpFile.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    return name.compare(QString::fromLatin1(kHelpFileName), Qt::CaseInsensitive) == 0;
 }
 
 class RealHelp : public HelpSystem {
