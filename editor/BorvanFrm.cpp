@@ -108,6 +108,24 @@ std::optional<std::int32_t> WholeNumber(const QString& text) {
 
 }  // namespace
 
+namespace {
+// A caption that would run past the edge of its panel with this system's font is set a
+// little tighter (spaces first, then letters) so that it shows whole.
+void FitCaption(QLabel* label) {
+    const int room = label->parentWidget()->width() - 2 - label->x();
+    QFont font = label->font();
+    for (int step = 1; label->sizeHint().width() > room && step <= 6; ++step) {
+        if (step <= 2)
+            font.setWordSpacing(-step);
+        else
+            font.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * (step - 2));
+        label->setFont(font);
+    }
+    label->resize(std::min(room, std::max(label->width(), label->sizeHint().width())),
+                  label->height());
+}
+}  // namespace
+
 TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TBorvanFrm>()) {
     ui->setupUi(this);
@@ -120,7 +138,10 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
 
     // The labels show their underlined letter but select nothing: a label that is its own
     // buddy takes the shortcut and, having no focus, does nothing with it.
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3}) label->setBuddy(label);
+    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3}) {
+        label->setBuddy(label);
+        FitCaption(label);
+    }
 
     EditPopup1 = new QMenu(this);
     EditPopup1->setObjectName(QStringLiteral("EditPopup1"));
