@@ -147,3 +147,8 @@ std::string Utf8ToCp437(std::string_view text) {
     }
     return out;
 }
+
+void DosToAnsiInPlace(char* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>(kDosToAnsi[static_cast<unsigned char>(text[i])]);
+}

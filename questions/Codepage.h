@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 // These two swap exactly the seven German letters and keep the length.
 std::string DosToAnsi(std::string_view text);
 std::string AnsiToDos(std::string_view text);
+// DosToAnsi on bytes in place, for writers that fill a buffer directly.
+void DosToAnsiInPlace(char* text, std::size_t length);
 
 // The number's decimal text brought to exactly width characters: cut from the front
 // when longer, padded with '0' in front when shorter.

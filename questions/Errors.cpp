@@ -19,16 +19,18 @@ std::string InOutErrorMessage(int code) {
         case 106:
             return "Ungültige numerische Eingabe";
         default:
-            return "E/A-Fehler " + std::to_string(code);
+            return std::string("E/A-Fehler ").append(std::to_string(code));
     }
 }
 
 EInOutError::EInOutError(int code) : EMireloError(InOutErrorMessage(code)), ErrorCode(code) {}
 
 EListError::EListError(long long index)
-    : EMireloError("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")") {}
+    : EMireloError(std::string("Listenindex überschreitet das Maximum (")
+                       .append(std::to_string(index))
+                       .append(")")) {}
 
 EConvertError::EConvertError(std::string_view text)
-    : EMireloError("'" + std::string(text) + "' ist kein gültiger Integerwert") {}
+    : EMireloError(std::string("'").append(text).append("' ist kein gültiger Integerwert")) {}
 
 EOutOfMemory::EOutOfMemory() : EMireloError("Zu wenig Arbeitsspeicher") {}

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -181,23 +182,29 @@ int InOutCodeFromErrno(int err, std::string_view name, bool writing) {
     }
 }
 
-std::string ReadWholeFile(std::string_view name) {
+FileBytes ReadWholeFile(std::string_view name) {
     const std::string path = CheckedPath(name);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno, path, false);
-    std::string bytes;
+    std::unique_ptr<char[]> bytes;
+    std::size_t have = 0;
     try {
         struct stat st {};
         if (::fstat(fd, &st) != 0) ThrowErrno(errno, path, false);
         if (S_ISDIR(st.st_mode)) throw EInOutError(5);
         // One byte more than the size, so the read that finds the end needs no growth.
-        bytes.resize(S_ISREG(st.st_mode) && st.st_size > 0
-                         ? static_cast<std::size_t>(st.st_size) + 1
-                         : 65536);
-        std::size_t have = 0;
+        std::size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0
+                                   ? static_cast<std::size_t>(st.st_size) + 1
+                                   : 65536;
+        bytes = std::make_unique_for_overwrite<char[]>(capacity);
         for (;;) {
-            if (have == bytes.size()) bytes.resize(bytes.size() * 2);
-            const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+            if (have == capacity) {
+                auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+                std::memcpy(larger.get(), bytes.get(), have);
+                bytes = std::move(larger);
+                capacity *= 2;
+            }
+            const ssize_t n = ::read(fd, bytes.get() + have, capacity - have);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 ThrowErrno(errno, path, false);
@@ -205,13 +212,12 @@ std::string ReadWholeFile(std::string_view name) {
             if (n == 0) break;
             have += static_cast<std::size_t>(n);
         }
-        bytes.resize(have);
     } catch (...) {
         ::close(fd);
         throw;
     }
     ::close(fd);
-    return bytes;
+    return FileBytes(std::move(bytes), have);
 }
 
 std::unique_ptr<FileSink> CreateAtomicFileSink(std::string_view name) {

@@ -1,16 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // File access of the readers and writers. Every failure is an EInOutError carrying the
 // code the user knows from the old platform: 2 file missing, 3 bad name or missing
 // folder, 4 too many open files, 5 no access, 100 read past the end, 101 disk full.
 
+// A file's bytes, in a buffer that is not cleared first (it is filled at once).
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(std::unique_ptr<char[]> data, std::size_t size)
+        : data_(std::move(data)), size_(size) {}
+    std::string_view view() const { return {data_.get(), size_}; }
+    operator std::string_view() const { return view(); }  // NOLINT
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+};
+
 // The whole file's bytes. A folder gives 5 (no access).
-std::string ReadWholeFile(std::string_view name);
+FileBytes ReadWholeFile(std::string_view name);
 
 // The code for an operating-system error (errno) met on the named file.
 int InOutCodeFromErrno(int err, std::string_view name, bool writing);

@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "questions/Codepage.h"
 #include "questions/Errors.h"
@@ -15,6 +22,39 @@ constexpr std::string_view kAuthorPrefix = "Autor    : ";
 constexpr std::string_view kCopyrightPrefix = "Copyright: ";
 constexpr std::string_view kCommentPrefix = "- ";
 
+// The first LF, CR or Ctrl-Z in [p, end), or end. Looks at sixteen or eight bytes at a
+// time: this scan is most of the time a load takes.
+const char* FindLineBreakOrCtrlZ(const char* p, const char* end) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    // High bit set in each byte of x that is zero; the lowest one is always exact.
+    auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eof = _mm_set1_epi8(kCtrlZ);
+    while (end - p >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)),
+                         _mm_cmpeq_epi8(chunk, eof));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        if (mask != 0) return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        const std::uint64_t found = zeroBytes(word ^ (kOnes * '\n')) |
+                                    zeroBytes(word ^ (kOnes * '\r')) |
+                                    zeroBytes(word ^ (kOnes * kCtrlZ));
+        if (found != 0) return p + std::countr_zero(found) / 8;
+        p += 8;
+    }
+    while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ) ++p;
+    return p;
+}
+
 // Reads lines under the text-file rules of the old run-time: LF ends a line and a CR just
 // before it belongs to the line end; a lone CR is dropped; Ctrl-Z ends the line's text and
 // the rest of that line is skipped; characters beyond the maximum are skipped; past the
@@ -27,17 +67,27 @@ public:
     // The view stays valid until the next call.
     std::string_view Next(std::size_t max) {
         if (p_ == end_) return {};
+        // Common case: the line holds no CR or Ctrl-Z and ends in LF, CR LF or the end.
+        const char* q = FindLineBreakOrCtrlZ(p_, end_);
+        const char* next = nullptr;
+        if (q == end_)
+            next = end_;
+        else if (*q == '\n')
+            next = q + 1;
+        else if (*q == '\r' && q + 1 != end_ && q[1] == '\n')
+            next = q + 2;
+        if (next != nullptr) {
+            const std::string_view line(p_, std::min<std::size_t>(q - p_, max));
+            p_ = next;
+            return line;
+        }
+        return NextSlowly(max);
+    }
+
+private:
+    std::string_view NextSlowly(std::size_t max) {
         const char* lf = static_cast<const char*>(std::memchr(p_, '\n', end_ - p_));
         const char* stop = lf ? lf : end_;
-        const std::size_t len = stop - p_;
-        // Common case: no Ctrl-Z and no CR except one right before the line end.
-        if (len == 0 || (std::memchr(p_, '\r', len - 1) == nullptr &&
-                         std::memchr(p_, kCtrlZ, len) == nullptr)) {
-            std::string_view line(p_, len);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            p_ = lf ? lf + 1 : end_;
-            return line.substr(0, max);
-        }
         buffer_.clear();
         for (const char* q = p_; q < stop; ++q) {
             if (*q == '\r') continue;
@@ -48,7 +98,6 @@ public:
         return buffer_;
     }
 
-private:
     const char* p_;
     const char* end_;
     std::string buffer_;
@@ -122,16 +171,91 @@ bool ParseInteger(std::string_view text, std::int32_t& value) {
     return true;
 }
 
+// Counts of the bytes that matter to the line structure.
+struct LineByteCounts {
+    std::size_t cr = 0, lf = 0, ctrlZ = 0;
+};
+
+LineByteCounts CountLineBytes(std::string_view bytes) {
+    LineByteCounts counts;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eof = _mm_set1_epi8(kCtrlZ);
+    for (; end - p >= 16; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        counts.cr +=
+            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr))));
+        counts.lf +=
+            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf))));
+        counts.ctrlZ +=
+            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, eof))));
+    }
+#endif
+    for (; p != end; ++p) {
+        counts.cr += *p == '\r';
+        counts.lf += *p == '\n';
+        counts.ctrlZ += *p == kCtrlZ;
+    }
+    return counts;
+}
+
 // The format has no escape for line ends: a text holding one (a RAF file can bring them
-// in) would shift every following line, so they are written as blanks.
-void AppendLine(std::string& out, std::string_view text) {
+// in) would shift every following line, so such texts are written with blanks instead.
+void AppendText(std::string& out, std::string_view text, bool blankLineBytes) {
     const std::size_t start = out.size();
     out.append(text);
-    for (std::size_t i = start; i < out.size(); ++i) {
-        const char c = out[i];
-        if (c == '\r' || c == '\n' || c == kCtrlZ) out[i] = ' ';
+    if (!blankLineBytes) return;
+    char* p = out.data() + start;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = p[i];
+        if (c == '\r' || c == '\n' || c == kCtrlZ) p[i] = ' ';
     }
-    out += "\r\n";
+}
+
+std::string BuildLines(const TMireloFile& file, bool blankLineBytes) {
+    std::size_t size = 5 * 2 + 50 + 6 + 2 * 11 + file.AuthorInfo.size() +
+                       file.CopyrightInfo.size() + file.ExtraText.size();
+    for (const TQuestionRecord& r : file.Records)
+        size += 10 * 2 + 7 + 2 + r.Line1.size() + r.Line2.size() + r.Line3.size() +
+                r.Comment.size() + r.AnswerA.size() + r.AnswerB.size() + r.AnswerC.size() +
+                r.AnswerD.size() + r.AnswerE.size();
+    std::string out;
+    out.reserve(size);
+    auto line = [&out, blankLineBytes](std::string_view text) {
+        AppendText(out, text, blankLineBytes);
+        out += "\r\n";
+    };
+
+    line((file.Title.str() + std::string(TitleMarker)).substr(0, 50));
+    line(std::string(":").append(ZeroPad(4, file.Count())));
+    line(std::string(kAuthorPrefix).append(file.AuthorInfo));
+    line(std::string(kCopyrightPrefix).append(file.CopyrightInfo));
+    line(file.ExtraText);
+
+    char code[] = "?:?:000";
+    for (std::int32_t k = 0; k < file.Count(); ++k) {
+        const TQuestionRecord& record = file.Records[static_cast<std::size_t>(k)];
+        // The record number's last three digits, as ZeroPad(3, k + 1) gives them.
+        const int number = (k + 1) % 1000;
+        code[0] = record.RightAnswer;
+        code[2] = record.Level;
+        code[4] = static_cast<char>('0' + number / 100);
+        code[5] = static_cast<char>('0' + number / 10 % 10);
+        code[6] = static_cast<char>('0' + number % 10);
+        line(std::string_view(code, 7));
+        line(record.Line1);
+        line(record.Line2);
+        line(record.Line3);
+        out += kCommentPrefix;
+        line(record.Comment);
+        line(record.AnswerA);
+        line(record.AnswerB);
+        line(record.AnswerC);
+        line(record.AnswerD);
+        line(record.AnswerE);
+    }
+    return out;
 }
 
 }  // namespace
@@ -154,55 +278,39 @@ void ParseQuestionText(TMireloFile& file, std::string_view bytes) {
 
     if (count > 0) file.Records.reserve(file.Records.size() + static_cast<std::size_t>(count));
     for (std::int32_t k = 0; k < count; ++k) {
-        TQuestionRecord record;
-        record.Number = file.Count();
-        const std::string_view code = lines.Next(255);
-        // A code line too short to hold a code gives the codes of a new record.
-        record.RightAnswer = code.size() >= 1 ? code[0] : 'x';
-        record.Level = code.size() >= 3 ? code[2] : 'a';
-        record.Line1 = lines.Next(50);
-        record.Line2 = lines.Next(50);
-        record.Line3 = lines.Next(50);
-        record.Comment = WithoutPrefix(lines.Next(255), kCommentPrefix, scratch);
-        record.AnswerA = lines.Next(34);
-        record.AnswerB = lines.Next(34);
-        record.AnswerC = lines.Next(34);
-        record.AnswerD = lines.Next(34);
-        record.AnswerE = lines.Next(34);
-        file.Records.push_back(record);
+        // Filled in place; should anything fail before its ten lines are read, the
+        // half-read record goes again.
+        TQuestionRecord& record = file.Records.emplace_back();
+        try {
+            record.Number = file.Count() - 1;
+            const std::string_view code = lines.Next(255);
+            // A code line too short to hold a code gives the codes of a new record.
+            record.RightAnswer = code.size() >= 1 ? code[0] : 'x';
+            record.Level = code.size() >= 3 ? code[2] : 'a';
+            record.Line1 = lines.Next(50);
+            record.Line2 = lines.Next(50);
+            record.Line3 = lines.Next(50);
+            record.Comment = WithoutPrefix(lines.Next(255), kCommentPrefix, scratch);
+            record.AnswerA = lines.Next(34);
+            record.AnswerB = lines.Next(34);
+            record.AnswerC = lines.Next(34);
+            record.AnswerD = lines.Next(34);
+            record.AnswerE = lines.Next(34);
+        } catch (...) {
+            file.Records.pop_back();
+            throw;
+        }
     }
 }
 
 std::string BuildQuestionText(const TMireloFile& file) {
     if (file.Count() > MaxRecords) throw ELimitError(std::string(TooManyRecordsToSaveMessage));
-    std::string out;
-    out.reserve(400 + static_cast<std::size_t>(file.Count()) * 260);
-
-    AppendLine(out, (file.Title.str() + std::string(TitleMarker)).substr(0, 50));
-    AppendLine(out, ":" + ZeroPad(4, file.Count()));
-    AppendLine(out, std::string(kAuthorPrefix) + file.AuthorInfo.str());
-    AppendLine(out, std::string(kCopyrightPrefix) + file.CopyrightInfo.str());
-    AppendLine(out, file.ExtraText);
-
-    char code[] = "?:?:000";
-    for (std::int32_t k = 0; k < file.Count(); ++k) {
-        const TQuestionRecord& record = file.Records[static_cast<std::size_t>(k)];
-        code[0] = record.RightAnswer;
-        code[2] = record.Level;
-        const std::string number = ZeroPad(3, k + 1);
-        std::memcpy(code + 4, number.data(), 3);
-        AppendLine(out, std::string_view(code, 7));
-        AppendLine(out, record.Line1);
-        AppendLine(out, record.Line2);
-        AppendLine(out, record.Line3);
-        out += kCommentPrefix;
-        AppendLine(out, record.Comment);
-        AppendLine(out, record.AnswerA);
-        AppendLine(out, record.AnswerB);
-        AppendLine(out, record.AnswerC);
-        AppendLine(out, record.AnswerD);
-        AppendLine(out, record.AnswerE);
-    }
+    // Texts almost never hold line-end bytes, so build straight away and count: every
+    // line brings exactly one CR and one LF of its own, so any more came from a text.
+    std::string out = BuildLines(file, false);
+    const std::size_t lines = 5 + 10 * static_cast<std::size_t>(file.Count());
+    const LineByteCounts counts = CountLineBytes(out);
+    if (counts.cr != lines || counts.lf != lines || counts.ctrlZ != 0) out = BuildLines(file, true);
     return out;
 }
 

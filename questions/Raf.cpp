@@ -33,11 +33,25 @@ std::string_view ReadField(const char* record, int index) {
     return {record + field.offset + 1, std::min<std::size_t>(length, field.capacity)};
 }
 
-void WriteField(char* record, int index, std::string_view text) {
+// Writes the text cut to the field, converted to the ANSI code page when asked.
+void WriteField(char* record, int index, std::string_view text, bool toAnsi = false) {
     const Field& field = kFields[index];
     const std::size_t length = std::min(text.size(), field.capacity);
     record[field.offset] = static_cast<char>(length);
+    if (length == 0) return;
     std::memcpy(record + field.offset + 1, text.data(), length);
+    if (toAnsi) DosToAnsiInPlace(record + field.offset + 1, length);
+}
+
+// "-" and the comment; only the comment is converted.
+void WriteCommentField(char* record, std::string_view comment, bool toAnsi) {
+    const Field& field = kFields[4];
+    const std::size_t length = std::min(comment.size(), field.capacity - 1);
+    record[field.offset] = static_cast<char>(length + 1);
+    record[field.offset + 1] = '-';
+    if (length == 0) return;
+    std::memcpy(record + field.offset + 2, comment.data(), length);
+    if (toAnsi) DosToAnsiInPlace(record + field.offset + 2, length);
 }
 
 }  // namespace
@@ -55,8 +69,8 @@ void ParseRaf(TMireloFile& file, std::string_view bytes) {
     file.Records.reserve(file.Records.size() + count);
     for (std::size_t i = 1; i <= count; ++i) {
         const char* raw = bytes.data() + i * RafRecordSize;
-        TQuestionRecord record;
-        record.Number = file.Count();
+        TQuestionRecord& record = file.Records.emplace_back();
+        record.Number = file.Count() - 1;
         record.RightAnswer = raw[1];
         record.Level = raw[3];
         record.Line1 = ReadField(raw, 1);
@@ -69,7 +83,6 @@ void ParseRaf(TMireloFile& file, std::string_view bytes) {
         record.AnswerC = ReadField(raw, 7);
         record.AnswerD = ReadField(raw, 8);
         record.AnswerE = ReadField(raw, 9);
-        file.Records.push_back(record);
     }
 }
 
@@ -77,36 +90,38 @@ std::string BuildRaf(const TMireloFile& file, bool windows) {
     if (file.Count() > MaxRecords) throw ELimitError(std::string(TooManyRecordsToSaveMessage));
     // The bytes behind each text carry no meaning; zero keeps the files reproducible.
     std::string out((static_cast<std::size_t>(file.Count()) + 1) * RafRecordSize, '\0');
-    auto questionText = [windows](std::string_view text) {
-        return windows ? DosToAnsi(text) : std::string(text);
-    };
 
     char* header = out.data();
     WriteField(header, 0, kMarker);
-    WriteField(header, 1, file.Title);
+    WriteField(header, 1, file.Title);  // the first three header texts stay DOS
     WriteField(header, 2, file.AuthorInfo);
     WriteField(header, 3, file.CopyrightInfo);
-    WriteField(header, 4, ":" + ZeroPad(4, file.Count()));
-    WriteField(header, 5, questionText(file.ExtraText));
-    const std::string dots = questionText(std::string(34, static_cast<char>(kDot)));
-    for (int field = 6; field <= 9; ++field) WriteField(header, field, dots);
+    WriteField(header, 4, std::string(":").append(ZeroPad(4, file.Count())));
+    WriteField(header, 5, file.ExtraText, windows);
+    const std::string dots(34, static_cast<char>(kDot));
+    for (int field = 6; field <= 9; ++field) WriteField(header, field, dots, windows);
 
+    char head[] = "?:?: 000";
     for (std::int32_t i = 0; i < file.Count(); ++i) {
         const TQuestionRecord& record = file.Records[static_cast<std::size_t>(i)];
         char* raw = out.data() + (static_cast<std::size_t>(i) + 1) * RafRecordSize;
-        std::string head = "?:?: " + ZeroPad(3, i + 1);
+        // The position's last three digits, as ZeroPad(3, i + 1) gives them.
+        const int position = (i + 1) % 1000;
         head[0] = record.RightAnswer;
         head[2] = record.Level;
-        WriteField(raw, 0, head);
-        WriteField(raw, 1, questionText(record.Line1));
-        WriteField(raw, 2, questionText(record.Line2));
-        WriteField(raw, 3, questionText(record.Line3));
-        WriteField(raw, 4, "-" + questionText(record.Comment));
-        WriteField(raw, 5, questionText(record.AnswerA));
-        WriteField(raw, 6, questionText(record.AnswerB));
-        WriteField(raw, 7, questionText(record.AnswerC));
-        WriteField(raw, 8, questionText(record.AnswerD));
-        WriteField(raw, 9, questionText(record.AnswerE));
+        head[5] = static_cast<char>('0' + position / 100);
+        head[6] = static_cast<char>('0' + position / 10 % 10);
+        head[7] = static_cast<char>('0' + position % 10);
+        WriteField(raw, 0, std::string_view(head, 8));
+        WriteField(raw, 1, record.Line1, windows);
+        WriteField(raw, 2, record.Line2, windows);
+        WriteField(raw, 3, record.Line3, windows);
+        WriteCommentField(raw, record.Comment, windows);
+        WriteField(raw, 5, record.AnswerA, windows);
+        WriteField(raw, 6, record.AnswerB, windows);
+        WriteField(raw, 7, record.AnswerC, windows);
+        WriteField(raw, 8, record.AnswerD, windows);
+        WriteField(raw, 9, record.AnswerE, windows);
     }
     return out;
 }
