@@ -450,6 +450,12 @@ void TBorvanFrm::ShowRecord() {
     for (int i = 0; i < buttons.size(); ++i)
         buttons[i]->setChecked(RightAnswerCodes[i] == r.RightAnswer);
     for (QRadioButton* b : buttons) b->setAutoExclusive(true);
+    // Tab enters the group at its checked button (at the first when none is checked).
+    QRadioButton* tabStop = buttons.first();
+    for (QRadioButton* b : buttons)
+        if (b->isChecked()) tabStop = b;
+    for (QRadioButton* b : buttons)
+        b->setFocusPolicy(b == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 
     const char level = r.Level;
     if (level >= 'A' && level <= 'D')

@@ -132,6 +132,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void hiddenItemsDoNothing();
+    void tabOrderAndGroupKeys();
     void startAppearance();
     void fileOpenAppearance();
 
@@ -494,6 +495,31 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     QCOMPARE(dialogs.requestCount(), 0u);
     QVERIFY(help.requests.empty());
     QVERIFY(!w.QuestionFile);
+}
+
+void TestBorvanFrm::tabOrderAndGroupKeys() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    Edit(w, "AnswerEdit")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // The groups are entered at their checked button.
+    QCOMPARE(order,
+             (QStringList{"AnswerEdit", "Answers", "LevelItem0", "CommentEdit", "BRadioButton",
+                          "Question1", "Question2", "Question3", "AnswerEdit"}));
+
+    // Alt with a group's letter moves into the group; the labels' letters select nothing.
+    QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), W(w, "LevelGroup"));
+    QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->parentWidget(), W(w, "RightAnswerGroup"));
+    for (Qt::Key key : {Qt::Key_F, Qt::Key_K, Qt::Key_A}) {
+        QTest::keyClick(&w, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), W(w, "RightAnswerGroup"));
+    }
 }
 
 void TestBorvanFrm::startAppearance() {
