@@ -166,12 +166,8 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
         showNotFound(QStringLiteral("Seite \u201E%1\u201C").arg(name.path()));
         return;
     }
-    const bool wasNotFound = notFound_;
     notFound_ = false;
     QTextBrowser::doSetSource(name, type);
-    // The "not found" text replaced the document but not the source; asking again for that
-    // same source must bring its page back.
-    if (wasNotFound) reload();
 }
 
 void HelpBrowser::showNotFound(const QString& what) {
