@@ -1,6 +1,9 @@
 // The setup launcher for Linux and other systems with Qt. It has no window of its own and
 // no command-line options: everything comes from "setup.dat" in the working directory.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "PosixSetupFile.h"
 #include "QtLauncherSystem.h"
@@ -10,6 +13,11 @@ int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // The message box's buttons speak the system's language, as the system's own boxes do.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     setup::PosixSetupFile file;
     setup::QtLauncherSystem system;
     setup::RunSetup(file, system);

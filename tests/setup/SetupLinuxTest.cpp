@@ -145,7 +145,10 @@ TEST_P(QtQuestionBox, ShowsTheQuestionWithYesAndNo) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, QtQuestionBox,
                          ::testing::Values(AskCase{QMessageBox::Yes, true},
-                                           AskCase{QMessageBox::No, false}));
+                                           AskCase{QMessageBox::No, false}),
+                         [](const ::testing::TestParamInfo<AskCase>& info) {
+                             return std::string(info.param.expected ? "Yes" : "No");
+                         });
 
 TEST(QtFailureBox, ShowsTheTextWithOkAndNoIcon) {
     setup::QtLauncherSystem system;
