@@ -23,6 +23,7 @@
 
 #include "about/About.h"
 #include "about/WebPage.h"
+#include "editor/DosText.h"
 #include "editor/Icons.h"
 #include "platform/Ansi.h"
 #include "platform/ErrorHandler.h"
@@ -36,27 +37,8 @@ namespace {
 const QString ApplicationName = QStringLiteral("Borvan für Mirelo");
 const QString Untitled = QStringLiteral("Unbenannt");
 
-// Record texts are DOS bytes, the controls show Windows-1252 text.
-template <std::size_t N>
-QString Shown(const ShortString<N>& field) {
-    return platform::AnsiToQString(DosToAnsi(field.view()));
-}
-
-// A control's text as DOS bytes. Line ends and Ctrl-Z cannot stand in a record: the
-// question text file would read them as the end of the line, and every following line
-// of the file would shift. A pasted line break therefore becomes a blank; a loaded file
-// never holds these bytes, so nothing read from a file changes.
-std::string Stored(const QString& text) {
-    std::string bytes = AnsiToDos(platform::QStringToAnsi(text));
-    for (char& c : bytes) {
-        if (c == '\r' || c == '\n' || c == '\x1a') c = ' ';
-    }
-    return bytes;
-}
-
-bool ClipboardHasText() {
-    return !QGuiApplication::clipboard()->text().isEmpty();
-}
+using dostext::Shown;
+using dostext::Stored;
 
 // The extension as the window checks it: from the last '.' after the last path separator,
 // in lower case (letters a to z only), at most four characters.
@@ -66,6 +48,10 @@ QString CheckedExtension(const QString& name) {
         if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
     }
     return ext.left(4);
+}
+
+bool ClipboardHasText() {
+    return !QGuiApplication::clipboard()->text().isEmpty();
 }
 
 // A record number as typed into Go to: optional leading blanks, an optional sign, then
@@ -157,6 +143,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ui->WeitereInfosundUpdates1->setToolTip(ui->WeitereInfosundUpdates1->statusTip());
 
     ConnectCommands();
+    SetUpFileDialogs();
     SetSelection(QString());
 
     platform::RunCommand([&] { FormCreate(arguments); });
@@ -224,6 +211,19 @@ void TBorvanFrm::ConnectCommands() {
     command(ui->CutButton, &QToolButton::clicked, [this] { Ausschneiden1Click(); });
     command(ui->CopyButton, &QToolButton::clicked, [this] { Kopieren1Click(); });
     command(ui->PasteButton, &QToolButton::clicked, [this] { Einfgen1Click(); });
+
+    // File commands, new file and file information.
+    command(ui->Neu1, &QAction::triggered, [this] { Neu1Click(); });
+    command(ui->NewButton, &QToolButton::clicked, [this] { Neu1Click(); });
+    command(ui->ffnen1, &QAction::triggered, [this] { ffnen1Click(); });
+    command(ui->OpenButton, &QToolButton::clicked, [this] { ffnen1Click(); });
+    command(ui->Speichern1, &QAction::triggered, [this] { Speichern1Click(); });
+    command(ui->SaveButton, &QToolButton::clicked, [this] { Speichern1Click(); });
+    command(ui->Speichernunter1, &QAction::triggered, [this] { Speichernunter1Click(); });
+    command(ui->Exportieren1, &QAction::triggered, [this] { Exportieren1Click(); });
+    command(ui->Schlieen1, &QAction::triggered, [this] { Schlieen1Click(); });
+    command(ui->Dateiinformationen1, &QAction::triggered, [this] { Dateiinformationen1Click(); });
+    command(ui->FilePropButton, &QToolButton::clicked, [this] { Dateiinformationen1Click(); });
 
     // Help, web page, About box, quit.
     command(ui->Hilfethemen1, &QAction::triggered, [this] { Hilfethemen1Click(); });
@@ -397,8 +397,12 @@ bool TBorvanFrm::LoadFile(const QString& name) {
     SetModified(false);
     UpdateStatus();
     ShowRecord();
-    setWindowTitle(ApplicationName + QStringLiteral(" - [") + FileName + QStringLiteral("]"));
+    ShowFileCaption();
     return true;
+}
+
+void TBorvanFrm::ShowFileCaption() {
+    setWindowTitle(ApplicationName + QStringLiteral(" - [") + FileName + QStringLiteral("]"));
 }
 
 QList<QRadioButton*> TBorvanFrm::RightAnswerButtons() const {

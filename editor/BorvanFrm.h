@@ -13,6 +13,7 @@ class TBorvanFrm;
 }
 
 class QAction;
+class QCloseEvent;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
@@ -84,6 +85,21 @@ public:
     void Einfgen1Click();
     void Lschen1Click();
 
+    // File commands, new file and file information.
+    void Neu1Click();
+    void ffnen1Click();
+    void Speichern1Click();
+    void Speichernunter1Click();
+    void Exportieren1Click();
+    void Schlieen1Click();
+    void Dateiinformationen1Click();
+    // Asks about unsaved changes. True when the caller may go on: nothing was changed, the
+    // changes were given up, or they were saved. False when the user cancelled or chose to
+    // save and nothing was saved. A failing save throws.
+    bool QuerySave(QObject* sender = nullptr);
+    // The window's close query: every way of closing the window runs it.
+    void FormCloseQuery(QObject* sender, bool& canClose);
+
     // Help, web page, About box, quit.
     void Hilfethemen1Click();
     void InderHilfesuchen1Click();
@@ -94,9 +110,14 @@ public:
     // The context menu of the five edits.
     QMenu* EditPopup1 = nullptr;
 
+signals:
+    // The window has closed (its close query let it): the program ends.
+    void Closed();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate(const QStringList& arguments);
@@ -110,6 +131,13 @@ private:
     void SetLevelIndex(int index);
     void RemoveAnswer(int row);
     void UserChanged();
+    // The caption that names the open file.
+    void ShowFileCaption();
+    // Save and Save As; each gives whether the file was written.
+    bool SaveFile();
+    bool SaveFileAs();
+    // The file dialogs' titles, filters and options.
+    void SetUpFileDialogs();
 
     std::unique_ptr<Ui::TBorvanFrm> ui;
     QString selection_;

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     AboutBox = new TAboutBox(&mainWindow);
     AboutBox->hide();
 
+    // The program ends with its main window, also while the help viewer is still open.
+    QObject::connect(&mainWindow, &TBorvanFrm::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
     mainWindow.show();
     return QApplication::exec();
 }
