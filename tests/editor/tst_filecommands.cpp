@@ -608,6 +608,8 @@ void TestFileCommands::exportPrefix_data() {
     QTest::newRow("underscore") << QString() << "mir_fragen.raf" << false;
     QTest::newRow("prefix without dash") << "mirspiele"
                                          << "fragen.raf" << false;
+    // An empty name stands for the cancelled dialog: no message, nothing written.
+    QTest::newRow("cancelled") << QString() << QString() << false;
 }
 
 void TestFileCommands::exportPrefix() {
@@ -622,6 +624,15 @@ void TestFileCommands::exportPrefix() {
 
     ScriptedDialogs dialogs;
     TBorvanFrm w({Write(QStringLiteral("vorsilbe.qfd"))});
+    if (name.isEmpty()) {
+        const QStringList filesBefore = QDir(dir_.path()).entryList(QDir::Files);
+        dialogs.fileAnswers.push_back(std::nullopt);
+        A(w, "Exportieren1")->trigger();
+        QCOMPARE(dialogs.fileDialogs.size(), 1u);
+        QCOMPARE(dialogs.messages.size(), 0u);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), filesBefore);
+        return;
+    }
     dialogs.fileAnswers.push_back(FileAnswer{target, 2});
     if (!written) dialogs.answers.push_back(ModalResult::Yes);
     A(w, "Exportieren1")->trigger();
