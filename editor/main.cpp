@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "about/About.h"
 #include "editor/BorvanFrm.h"
@@ -8,6 +11,12 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program speaks German throughout, so Qt's own dialogs (the file dialogs, the
+    // edits' context texts) do too, whatever the system's language.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     platform::SetApplicationTitle(QStringLiteral("Borvan für Mirelo"));
     platform::SetHelpFile(QStringLiteral("Borvan.hlp"));
     QApplication::setWindowIcon(BorvanIcons::ApplicationIcon());
