@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 
 #include "PosixSetupFile.h"
 #include "QtLauncherSystem.h"
@@ -117,6 +118,11 @@ struct AskCase {
     QMessageBox::StandardButton press;
     bool expected;
 };
+
+// Keeps the test names short and readable in CTest's listing.
+void PrintTo(const AskCase& c, std::ostream* out) {
+    *out << (c.expected ? "Yes" : "No");
+}
 
 class QtQuestionBox : public ::testing::TestWithParam<AskCase> {};
 
