@@ -597,6 +597,7 @@ void TestBorvanFrm::fileOpenAppearance() {
         QVERIFY2(A(w, name)->isVisible(), name);
     QCOMPARE(W(w, "HintPanel")->geometry(), QRect(0, 1, 300, 24));
     QCOMPARE(W(w, "NumberOfPanel")->width(), 110);
+    QCOMPARE(W(w, "IndexPanel")->width(), 110);
     QVERIFY(W(w, "NumberOfPanel")->geometry().left() >= 300);
     QVERIFY(W(w, "IndexPanel")->geometry().left() >= W(w, "NumberOfPanel")->geometry().right());
     QCOMPARE(W(w, "ClientArea")->statusTip(), QString());
