@@ -392,6 +392,7 @@ bool TBorvanFrm::LoadFile(const QString& name) {
 
     QuestionFile = std::move(file);
     FileName = name;
+    FileIsRaf = ReadsAsRaf(name);
     SetFileOpen(true);
     // A file just read holds nothing the user changed.
     SetModified(false);

@@ -34,6 +34,9 @@ public:
     bool Modified = false;
     bool HiddenMode = false;        // "-blip": RAF files may be loaded
     bool ConvertRequested = false;  // "-k": read by nothing
+    // The file on disk under FileName is a RAF file (loaded in the hidden mode): plain Save
+    // must not write question text over it and asks for a name instead.
+    bool FileIsRaf = false;
     // The file dialogs keep the name and filter entry chosen last.
     platform::FileDialogState OpenDialog1;
     platform::FileDialogState SaveDialog1;
@@ -131,6 +134,8 @@ private:
     void SetLevelIndex(int index);
     void RemoveAnswer(int row);
     void UserChanged();
+    // Whether the question file reads a file of that name as RAF.
+    static bool ReadsAsRaf(const QString& name);
     // The caption that names the open file.
     void ShowFileCaption();
     // Save and Save As; each gives whether the file was written.

@@ -23,13 +23,11 @@ std::string Encoded(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
-// A file whose name makes the question file read it as RAF. Saved under that name as
-// question text, it could be read back neither by the game nor by the editor.
-bool IsRafName(const QString& name) {
+}  // namespace
+
+bool TBorvanFrm::ReadsAsRaf(const QString& name) {
     return QString::fromStdString(FileExtension(Encoded(name))).toUpper() == QLatin1String(".RAF");
 }
-
-}  // namespace
 
 void TBorvanFrm::SetUpFileDialogs() {
     OpenDialog1.title = QStringLiteral("Mirelo-Datei öffnen...");
@@ -90,7 +88,8 @@ void TBorvanFrm::closeEvent(QCloseEvent* event) {
 
 bool TBorvanFrm::SaveFile() {
     if (!QuestionFile) return false;
-    if (FileName == Untitled || IsRafName(FileName)) return SaveFileAs();
+    // Question text written over a RAF file that was opened would destroy the game's file.
+    if (FileName == Untitled || FileIsRaf) return SaveFileAs();
     // What is on screen is what gets written.
     StoreRecord();
     const QString path = QFileInfo(QDir::current(), FileName).absoluteFilePath();
@@ -108,6 +107,8 @@ bool TBorvanFrm::SaveFileAs() {
     StoreRecord();
     QuestionFile->SaveAs(Encoded(name), SaveQuestionTextKind);
     FileName = name;
+    // What is under the name now is question text, whatever its extension.
+    FileIsRaf = false;
     SetModified(false);
     ShowFileCaption();
     return true;
@@ -177,6 +178,7 @@ void TBorvanFrm::Neu1Click() {
         file->Append();
 
         FileName = Untitled;
+        FileIsRaf = false;
         QuestionFile = std::move(file);
         ShowRecord();
         SetFileOpen(true);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 #include <optional>
 
 #include "EditorTestSupport.h"
@@ -159,6 +160,8 @@ private slots:
     void failingSaveKeepsFileOpen_data();
     void failingSaveKeepsFileOpen();
     void rafFileIsNotOverwrittenWithText();
+    void saveAfterSaveAsToRafName_data();
+    void saveAfterSaveAsToRafName();
 
     void exportKinds_data();
     void exportKinds();
@@ -535,6 +538,73 @@ void TestFileCommands::rafFileIsNotOverwrittenWithText() {
     QCOMPARE(ReadBack(text)->Records.at(0).Line1.str(), std::string("Frage aus dem Spiel?"));
     QCOMPARE(w.FileName, text);
     QVERIFY(!w.Modified);
+
+    // From now on the file under its name is question text: Save writes it without asking.
+    TypeQuestion(w, QStringLiteral("!"));
+    A(w, "Speichern1")->trigger();
+    QCOMPARE(dialogs.fileDialogs.size(), 2u);
+    QCOMPARE(ReadBack(text)->Records.at(0).Line1.str(), std::string("Frage aus dem Spiel?!"));
+    QCOMPARE(Bytes(path), before);
+    QVERIFY(!w.Modified);
+}
+
+void TestFileCommands::saveAfterSaveAsToRafName_data() {
+    QTest::addColumn<QString>("source");  // "": a new file; else a file loaded in hidden mode
+    QTest::newRow("new file") << QString();
+    QTest::newRow("question text file") << QStringLiteral("quelle.qfd");
+    QTest::newRow("RAF file") << QStringLiteral("mir-quelle.raf");
+}
+
+// Save As to a name ending in ".raf" writes question text there, as chosen; a later Save
+// writes to that name again without asking for another.
+void TestFileCommands::saveAfterSaveAsToRafName() {
+    QFETCH(QString, source);
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TBorvanFrm> w;
+    QByteArray sourceBytes;
+    if (source.isEmpty()) {
+        w = std::make_unique<TBorvanFrm>();
+        dialogs.modalScripts.push_back(AcceptHeader());
+        A(*w, "Neu1")->trigger();
+    } else {
+        TMireloFile file;
+        file.Append();
+        file.WorkRecord.Line1 = "Frage";
+        file.Commit();
+        const std::string encoded = QFile::encodeName(Path(source)).toStdString();
+        if (source.endsWith(QLatin1String(".raf")))
+            file.SaveDosRaf(encoded);
+        else
+            file.SaveQuestionText(encoded);
+        sourceBytes = Bytes(Path(source));
+        w = std::make_unique<TBorvanFrm>(QStringList{QStringLiteral("-blip"), Path(source)});
+        QCOMPARE(w->FileName, Path(source));
+    }
+    const QString target = Path(QStringLiteral("als_text.raf"));
+    QFile::remove(target);
+    TypeQuestion(*w, QStringLiteral("1"));
+    dialogs.fileAnswers.push_back(FileAnswer{target});
+    A(*w, "Speichernunter1")->trigger();
+    QCOMPARE(dialogs.fileDialogs.size(), 1u);
+    QCOMPARE(w->FileName, target);
+    QVERIFY(!w->Modified);
+    // Read as question text, whatever the name says.
+    auto firstLine = [&target] {
+        TMireloFile text;
+        text.LoadQuestionText(QFile::encodeName(target).toStdString());
+        return text.Records.at(0).Line1.str();
+    };
+    const std::string first = firstLine();
+    QVERIFY(first.ends_with("1"));
+
+    TypeQuestion(*w, QStringLiteral("2"));
+    A(*w, "Speichern1")->trigger();
+    QCOMPARE(dialogs.fileDialogs.size(), 1u);
+    QCOMPARE(dialogs.messages.size(), 0u);
+    QVERIFY(!w->Modified);
+    QCOMPARE(w->FileName, target);
+    QCOMPARE(firstLine(), first + "2");
+    if (!source.isEmpty()) QCOMPARE(Bytes(Path(source)), sourceBytes);
 }
 
 // ---------------------------------------------------------------------------------------
