@@ -159,6 +159,8 @@ private slots:
     void saveShortcutFollowsFlag();
     void failingSaveKeepsFileOpen_data();
     void failingSaveKeepsFileOpen();
+    void failingSaveAsOrExportChangesNothing_data();
+    void failingSaveAsOrExportChangesNothing();
     void rafFileIsNotOverwrittenWithText();
     void saveAfterSaveAsToRafName_data();
     void saveAfterSaveAsToRafName();
@@ -507,6 +509,58 @@ void TestFileCommands::failingSaveKeepsFileOpen() {
     QCOMPARE(w.FileName, path);
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Größte Stadt am Rhein!"));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestFileCommands::failingSaveAsOrExportChangesNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<bool>("typed");  // the shown record was changed first
+    QTest::newRow("Save As") << QStringLiteral("Speichernunter1") << 1 << true;
+    QTest::newRow("Export DOS RAF") << QStringLiteral("Exportieren1") << 1 << true;
+    QTest::newRow("Export Windows RAF") << QStringLiteral("Exportieren1") << 2 << true;
+    QTest::newRow("Export, nothing changed") << QStringLiteral("Exportieren1") << 1 << false;
+}
+
+// Save As and Export to a place that cannot be written: the error box once, and the window
+// keeps its name, caption and flag; nothing is left behind.
+void TestFileCommands::failingSaveAsOrExportChangesNothing() {
+    QFETCH(QString, command);
+    QFETCH(int, filterIndex);
+    QFETCH(bool, typed);
+    const QString source = Write(QStringLiteral("bleibt.qfd"));
+    const QByteArray sourceBytes = Bytes(source);
+    ScriptedDialogs dialogs;
+    TBorvanFrm w({source});
+    if (typed) TypeQuestion(w, QStringLiteral("?"));
+    const bool modified = w.Modified;
+    const QString caption = w.windowTitle();
+    // A folder that was there when the name was chosen and is gone when the file is
+    // written: no user, root included, can write there.
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("mir-weg")));
+    const QString target = Path(QStringLiteral("mir-weg/mir-fragen.raf"));
+    QVERIFY(QDir(Path(QStringLiteral("mir-weg"))).removeRecursively());
+    const QStringList filesBefore = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    dialogs.fileAnswers.push_back(FileAnswer{target, filterIndex});
+    dialogs.answers.push_back(ModalResult::OK);  // the error box
+    Find<QAction>(&w, command)->trigger();
+
+    QCOMPARE(dialogs.fileDialogs.size(), 1u);
+    QCOMPARE(dialogs.messages.size(), 1u);
+    const platform::testing::MessageRequest& error = dialogs.messages[0];
+    QCOMPARE(error.text, QStringLiteral("Ungültiger Dateiname."));
+    QCOMPARE(error.type, MsgType::Error);
+    QCOMPARE(error.buttons, platform::MsgButtons(platform::mbOK));
+    QCOMPARE(error.caption, Title);
+    QCOMPARE(w.FileName, source);
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(w.Modified, modified);
+    QCOMPARE(A(w, "Speichern1")->isEnabled(), modified);
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
+    QCOMPARE(Bytes(source), sourceBytes);
+    // The window goes on: the record as typed is still there to be saved.
+    if (typed) QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Größte Stadt am Rhein?"));
 }
 
 // A RAF file opened in the hidden mode is not overwritten with question text by Save:
