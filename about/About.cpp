@@ -75,7 +75,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(VeloraHotLabel1, &TVeloraHotLabel::clicked, this, &TAboutBox::Label1Click);
 
-    FormCreate();
+    platform::RunCommand([this] { FormCreate(); });
 }
 
 TAboutBox::~TAboutBox() = default;

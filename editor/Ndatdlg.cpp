@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "ui_Ndatdlg.h"
 
@@ -29,6 +30,11 @@ public:
 
 private:
     void check(const QString& now) {
+        // Runs from a key press, straight from the event loop.
+        platform::RunCommand([&] { limit(now); });
+    }
+
+    void limit(const QString& now) {
         const QString before = accepted_;
         if (now.size() <= limit_ || now.size() <= before.size()) return;
         // What the edit replaced: the common start and end of both texts frame it.
@@ -98,7 +104,7 @@ TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDat
 TNeueDatDlg::~TNeueDatDlg() = default;
 
 void TNeueDatDlg::Button3Click() {
-    platform::HelpJump(QStringLiteral("NeueMireloDatei"));
+    platform::RunCommand([] { platform::HelpJump(QStringLiteral("NeueMireloDatei")); });
 }
 
 void TNeueDatDlg::showEvent(QShowEvent* event) {

@@ -155,19 +155,23 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
-    const QString scheme = name.scheme();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-        scheme == QLatin1String("mailto")) {
-        ShellOpen(window(), name.toString());
-        return;
-    }
-    const QUrl resolved = source().isValid() && name.isRelative() ? source().resolved(name) : name;
-    if (!name.path().isEmpty() && !QFile::exists(ResourcePath(resolved))) {
-        showNotFound(QStringLiteral("Seite \u201E%1\u201C").arg(name.path()));
-        return;
-    }
-    notFound_ = false;
-    QTextBrowser::doSetSource(name, type);
+    // A clicked link comes here straight from the event loop.
+    RunCommand([&] {
+        const QString scheme = name.scheme();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("mailto")) {
+            ShellOpen(window(), name.toString());
+            return;
+        }
+        const QUrl resolved =
+            source().isValid() && name.isRelative() ? source().resolved(name) : name;
+        if (!name.path().isEmpty() && !QFile::exists(ResourcePath(resolved))) {
+            showNotFound(QStringLiteral("Seite \u201E%1\u201C").arg(name.path()));
+            return;
+        }
+        notFound_ = false;
+        QTextBrowser::doSetSource(name, type);
+    });
 }
 
 void HelpBrowser::showNotFound(const QString& what) {
@@ -213,11 +217,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(browser_);
 
     connect(contents, &QPushButton::clicked, this,
-            [this] { showPage(QString::fromLatin1(kContentsPage)); });
+            [this] { RunCommand([this] { showPage(QString::fromLatin1(kContentsPage)); }); });
     connect(index, &QPushButton::clicked, this,
-            [this] { showPage(QString::fromLatin1(kIndexPage)); });
-    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+            [this] { RunCommand([this] { showPage(QString::fromLatin1(kIndexPage)); }); });
+    connect(back_, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { browser_->backward(); }); });
+    connect(forward_, &QPushButton::clicked, this,
+            [this] { RunCommand([this] { browser_->forward(); }); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 
 #include "editor/Ndatdlg.h"
 #include "platform/Help.h"
 #include "platform/testing/RecordingHelp.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 using platform::testing::HelpRequest;
 using platform::testing::RecordingHelp;
@@ -33,6 +35,7 @@ private slots:
     void okAndEnterAccept();
     void cancelAndEscapeReject();
     void helpButtonAsksForTopicAndStaysOpen();
+    void failingHelpIsShownAndDialogStays();
 };
 
 void TestNeueDatDlg::layout_data() {
@@ -251,6 +254,38 @@ void TestNeueDatDlg::helpButtonAsksForTopicAndStaysOpen() {
     QCOMPARE(finished.count(), 0);
     QCOMPARE(dialog.TitleEdit->text(), QStringLiteral("Mein Titel"));
     QCOMPARE(dialog.AutorInfoEdit->text(), QStringLiteral("Rotkäppchen und der Wolf"));
+}
+
+namespace {
+// A help system that fails every request.
+class FailingHelp : public platform::HelpSystem {
+public:
+    FailingHelp() : previous_(platform::SetHelpSystem(this)) {}
+    ~FailingHelp() override { platform::SetHelpSystem(previous_); }
+    void helpCommand(const QString&, int, const QString&) override { fail(); }
+    void helpContext(const QString&, int) override { fail(); }
+    void helpJump(const QString&, const QString&) override { fail(); }
+
+private:
+    static void fail() { throw std::runtime_error("Hilfe nicht erreichbar"); }
+    platform::HelpSystem* previous_;
+};
+}  // namespace
+
+// The help button's failure ends in the error box, not in the event loop.
+void TestNeueDatDlg::failingHelpIsShownAndDialogStays() {
+    FailingHelp help;
+    platform::testing::ScriptedDialogs dialogs;
+    dialogs.answers.push_back(platform::ModalResult::OK);
+    TNeueDatDlg dialog;
+    dialog.open();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+    QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Hilfe nicht erreichbar."));
+    QCOMPARE(dialogs.messages[0].type, platform::MsgType::Error);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
 }
 
 QTEST_MAIN(TestNeueDatDlg)

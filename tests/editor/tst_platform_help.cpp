@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <stdexcept>
 
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 #include "platform/testing/RecordingShell.h"
+#include "platform/testing/ScriptedDialogs.h"
 
 using namespace platform;
 
@@ -54,6 +56,7 @@ private slots:
     void pageFoundAgainAfterNotFound();
     void viewerButtons();
     void webLinksGoToShell();
+    void failingLinkIsShownNotThrown();
     void everyLinkLeadsToPageAndAnchor();
     void everyPageIsReachable();
     void namedTopicsHavePages();
@@ -189,6 +192,35 @@ void TestHelp::webLinksGoToShell() {
     viewer->browser()->setSource(QUrl(QStringLiteral("https://www.borvan.example/")));
     QCOMPARE(shell.opened.size(), std::size_t(1));
     QCOMPARE(shell.opened[0].address, QStringLiteral("https://www.borvan.example/"));
+    QCOMPARE(PageOf(viewer->currentPage()), QStringLiteral("inhalt.html"));
+}
+
+namespace {
+// A shell that fails every request.
+class FailingShell : public Shell {
+public:
+    FailingShell() : previous_(SetShell(this)) {}
+    ~FailingShell() override { SetShell(previous_); }
+    void open(QWidget*, const QString&) override {
+        throw std::runtime_error("Kein Browser gefunden");
+    }
+
+private:
+    Shell* previous_;
+};
+}  // namespace
+
+// A link that fails is reported in the error box; the viewer stays on its page.
+void TestHelp::failingLinkIsShownNotThrown() {
+    FailingShell shell;
+    platform::testing::ScriptedDialogs dialogs;
+    dialogs.answers.push_back(ModalResult::OK);
+    HelpCommand(HELP_CONTENTS);
+    HelpViewer* viewer = CurrentHelpViewer();
+    viewer->browser()->setSource(QUrl(QStringLiteral("https://www.borvan.example/")));
+    QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Kein Browser gefunden."));
+    QCOMPARE(dialogs.messages[0].type, MsgType::Error);
     QCOMPARE(PageOf(viewer->currentPage()), QStringLiteral("inhalt.html"));
 }
 
