@@ -85,6 +85,9 @@ TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDat
     Label6 = ui_->Label6;
     setFixedSize(388, 153);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Modal to its owner only: the owner takes no input while the dialog is up, but the
+    // help viewer that the help button opens stays usable beside it.
+    setWindowModality(Qt::WindowModal);
 
     for (QLineEdit* edit : {TitleEdit, AutorInfoEdit, CopyrightInfoEdit})
         new TypingLimiter(edit, TypingLimit);

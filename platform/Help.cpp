@@ -240,6 +240,8 @@ void HelpViewer::showNotFound(const QString& what) {
 
 void HelpViewer::bringUp() {
     setWindowTitle(ApplicationTitle() + QStringLiteral(" - Hilfe"));
+    // A viewer left minimised or behind another window comes to the front again.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -4,13 +4,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <stdexcept>
 
+#include "ModalDriver.h"
 #include "editor/Ndatdlg.h"
+#include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/HelpViewer.h"
 #include "platform/testing/RecordingHelp.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -36,6 +41,7 @@ private slots:
     void cancelAndEscapeReject();
     void helpButtonAsksForTopicAndStaysOpen();
     void failingHelpIsShownAndDialogStays();
+    void helpViewerStaysUsableBesideDialog();
 };
 
 void TestNeueDatDlg::layout_data() {
@@ -286,6 +292,75 @@ void TestNeueDatDlg::failingHelpIsShownAndDialogStays() {
     QCOMPARE(dialogs.messages[0].type, platform::MsgType::Error);
     QVERIFY(dialog.isVisible());
     QCOMPARE(finished.count(), 0);
+}
+
+namespace {
+// A click that goes the way a real one does, through the window system, so that a window
+// blocked by a modal one does not get it.
+void ClickThroughWindow(QWidget* widget) {
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(top, widget->rect().center()));
+}
+}  // namespace
+
+// Shown by the program (owned by the main window, through ShowModal), the dialog blocks its
+// owner but not the help viewer that its help button brings up.
+void TestNeueDatDlg::helpViewerStaysUsableBesideDialog() {
+    QMainWindow owner;
+    auto* ownerButton = new QPushButton(QStringLiteral("Knopf"), &owner);
+    owner.setCentralWidget(ownerButton);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QSignalSpy ownerClicks(ownerButton, &QPushButton::clicked);
+    ClickThroughWindow(ownerButton);
+    QCOMPARE(ownerClicks.count(), 1);  // the way of clicking reaches an unblocked window
+
+    TNeueDatDlg dialog(&owner);
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+
+    struct Seen {
+        bool ran = false;
+        bool viewerVisible = false;
+        bool viewerOnItsOwn = false;
+        bool viewerActive = false;
+        QString pageAfterClick;
+        int ownerClicks = -1;
+        bool dialogOpen = false;
+    } seen;
+    WhenModal<TNeueDatDlg>([&](TNeueDatDlg& shown) {
+        seen.ran = true;
+        QTest::mouseClick(shown.Button3, Qt::LeftButton);
+        platform::HelpViewer* viewer = platform::CurrentHelpViewer();
+        if (viewer) {
+            seen.viewerVisible = viewer->isVisible();
+            QWindow* handle = viewer->windowHandle();
+            seen.viewerOnItsOwn = viewer->isWindow() && !viewer->parentWidget() &&
+                                  !shown.isAncestorOf(viewer) && !owner.isAncestorOf(viewer) &&
+                                  handle && handle->transientParent() == nullptr;
+            seen.viewerActive = QTest::qWaitForWindowActive(viewer, 2000);
+            auto* index = viewer->findChild<QPushButton*>(QStringLiteral("HelpIndexButton"));
+            if (index) ClickThroughWindow(index);
+            seen.pageAfterClick = viewer->currentPage().fileName();
+        }
+        ClickThroughWindow(ownerButton);
+        seen.ownerClicks = ownerClicks.count();
+        seen.dialogOpen = shown.isVisible();
+        shown.reject();
+    });
+    QCOMPARE(platform::ShowModal(dialog), int(QDialog::Rejected));
+
+    QVERIFY(seen.ran);
+    QVERIFY(seen.viewerVisible);
+    QVERIFY(seen.viewerOnItsOwn);
+    QVERIFY(seen.viewerActive);
+    // The viewer takes clicks while the dialog is up; the owner does not.
+    QCOMPARE(seen.pageAfterClick, QStringLiteral("index.html"));
+    QCOMPARE(seen.ownerClicks, 1);
+    QVERIFY(seen.dialogOpen);
+    // Still modal to its owner after it closed, for the next showing.
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    if (platform::HelpViewer* viewer = platform::CurrentHelpViewer()) viewer->close();
 }
 
 QTEST_MAIN(TestNeueDatDlg)

@@ -57,6 +57,7 @@ private slots:
     void viewerButtons();
     void webLinksGoToShell();
     void failingLinkIsShownNotThrown();
+    void viewerComesBackWhenAskedAgain();
     void everyLinkLeadsToPageAndAnchor();
     void everyPageIsReachable();
     void namedTopicsHavePages();
@@ -222,6 +223,26 @@ void TestHelp::failingLinkIsShownNotThrown() {
     QCOMPARE(dialogs.messages[0].text, QStringLiteral("Kein Browser gefunden."));
     QCOMPARE(dialogs.messages[0].type, MsgType::Error);
     QCOMPARE(PageOf(viewer->currentPage()), QStringLiteral("inhalt.html"));
+}
+
+// A viewer that was minimised or closed comes back, shown, with the next request.
+void TestHelp::viewerComesBackWhenAskedAgain() {
+    HelpCommand(HELP_CONTENTS);
+    HelpViewer* viewer = CurrentHelpViewer();
+    QVERIFY(viewer);
+    viewer->showMinimized();
+    QVERIFY(viewer->isMinimized());
+    HelpContext(1);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(!viewer->isMinimized());
+    QCOMPARE(PageOf(viewer->currentPage()), QStringLiteral("hauptfenster.html"));
+
+    viewer->close();
+    QVERIFY(!viewer->isVisible());
+    HelpJump(QStringLiteral("NeueMireloDatei"));
+    QCOMPARE(CurrentHelpViewer(), viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(PageOf(viewer->currentPage()), QStringLiteral("neue-datei.html"));
 }
 
 void TestHelp::everyLinkLeadsToPageAndAnchor() {
