@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "about/About.h"
 #include "about/WebPage.h"
@@ -349,10 +350,34 @@ bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease) {
             Question1MouseUp(edit);
         } else if (event->type() == QEvent::FocusOut) {
-            // Opening the context menu or switching windows does not leave the edit.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (reason == Qt::MenuBarFocusReason) {
+                // A menu opened from the keyboard does not leave the edit. The edit drops
+                // its selection when it sees this event (the filter comes first), so it is
+                // kept here for the menu's commands.
+                menuBarSelection_ = {};
+                if (edit->hasSelectedText())
+                    menuBarSelection_ = {edit, static_cast<int>(edit->selectionStart()),
+                                         static_cast<int>(edit->selectionEnd()),
+                                         static_cast<int>(edit->cursorPosition())};
+            } else if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                // Opening the context menu or switching windows does not leave the edit
+                // either.
+                menuBarSelection_ = {};
                 AnswerEditExit();
+            }
+        } else if (event->type() == QEvent::FocusIn) {
+            // Back from the menu bar, before the chosen command runs: the selection returns,
+            // with the cursor at the end it was at.
+            const KeptSelection kept = std::exchange(menuBarSelection_, {});
+            if (kept.edit == edit &&
+                static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
+                kept.end <= edit->text().size()) {
+                if (kept.cursor == kept.start)
+                    edit->setSelection(kept.end, kept.start - kept.end);
+                else
+                    edit->setSelection(kept.start, kept.end - kept.start);
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);

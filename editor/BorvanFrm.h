@@ -146,6 +146,14 @@ private:
 
     std::unique_ptr<Ui::TBorvanFrm> ui;
     QString selection_;
+    // The selection of the edit that gave the focus to the menu bar (Alt, Alt+letter), which
+    // the edit itself drops then; it is given back when the focus returns.
+    struct KeptSelection {
+        QLineEdit* edit = nullptr;
+        int start = 0;
+        int end = 0;
+        int cursor = 0;
+    } menuBarSelection_;
     QString windowHint_;
     // Set while ShowRecord fills the controls, so that showing a record is no change.
     bool showing_ = false;

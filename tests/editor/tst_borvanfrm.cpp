@@ -180,6 +180,8 @@ private slots:
     void clipboardCommands_data();
     void clipboardCommands();
     void clipboardNeedsAnEdit();
+    void keyboardMenuKeepsSelection_data();
+    void keyboardMenuKeepsSelection();
     void pastedLineBreakStaysOneLine();
     void contextMenu();
     void formActivateFollowsClipboard();
@@ -1539,6 +1541,88 @@ void TestBorvanFrm::clipboardCommands() {
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
     QCOMPARE(e->text(), textAfter);
     QCOMPARE(QApplication::focusWidget(), e);
+}
+
+void TestBorvanFrm::keyboardMenuKeepsSelection_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("backwards");   // selected from right to left
+    QTest::addColumn<bool>("mouse");       // the mouse was released over the edit
+    QTest::addColumn<QList<int>>("keys");  // pressed in the menu opened with Alt+B
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("textAfter");
+    // Every row starts with "Hallo Welt" in the edit, "Welt" selected, and "Erde" on the
+    // clipboard.
+    const QList<int> esc = {Qt::Key_Escape, Qt::Key_Escape};
+    QTest::newRow("cut") << "Question1" << false << true << QList<int>{Qt::Key_A} << "Welt"
+                         << "Hallo ";
+    QTest::newRow("cut, selected backwards")
+        << "CommentEdit" << true << true << QList<int>{Qt::Key_A} << "Welt"
+        << "Hallo ";
+    // "&Kopieren" shares its letter with "&Kartei-Informationen...": K only highlights it.
+    QTest::newRow("copy") << "Question2" << false << true << QList<int>{Qt::Key_K, Qt::Key_Return}
+                          << "Welt"
+                          << "Hallo Welt";
+    QTest::newRow("cut in the answer edit")
+        << "AnswerEdit" << false << true << QList<int>{Qt::Key_A} << "Welt"
+        << "Hallo ";
+    QTest::newRow("paste over the selection")
+        << "Question3" << false << true << QList<int>{Qt::Key_E} << "Erde"
+        << "Hallo Erde";
+    QTest::newRow("menu left with Esc") << "Question1" << false << true << esc << "Erde"
+                                        << "Hallo Welt";
+    QTest::newRow("menu left with Esc, selected backwards")
+        << "Question1" << true << true << esc << "Erde"
+        << "Hallo Welt";
+    // Selecting with the keyboard alone offers no Cut; the selection still survives.
+    QTest::newRow("keyboard selection, menu left with Esc")
+        << "Question2" << false << false << esc << "Erde"
+        << "Hallo Welt";
+}
+
+// Alt+B opens the edit menu from the keyboard: the edit's selection survives it, so Cut and
+// Copy are offered and act on it, and leaving the menu gives the edit back its selection.
+void TestBorvanFrm::keyboardMenuKeepsSelection() {
+    QFETCH(QString, edit);
+    QFETCH(bool, backwards);
+    QFETCH(bool, mouse);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, textAfter);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* e = Find<QLineEdit>(&w, edit);
+    e->setFocus();
+    e->setText(QStringLiteral("Hallo Welt"));
+    if (backwards)
+        e->setSelection(10, -4);
+    else
+        e->setSelection(6, 4);
+    const int cursor = e->cursorPosition();
+    if (mouse) QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(5, 5));
+    QGuiApplication::clipboard()->setText(QStringLiteral("Erde"));
+
+    QTest::keyClick(&w, Qt::Key_B, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu, W<QMenu>(w, "Bearbeiten1"));
+    QCOMPARE(A(w, "Ausschneiden1")->isEnabled(), mouse);
+    QCOMPARE(A(w, "Kopieren1")->isEnabled(), mouse);
+    for (int key : keys) {
+        QWidget* target = QApplication::activePopupWidget();
+        QTest::keyClick(target ? target : QApplication::focusWidget(), Qt::Key(key));
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(e->text(), textAfter);
+    QCOMPARE(QApplication::focusWidget(), e);
+    if (textAfter == QLatin1String("Hallo Welt")) {
+        // Nothing taken away: the selection is as it was, the cursor at the same end.
+        QCOMPARE(e->selectedText(), QStringLiteral("Welt"));
+        QCOMPARE(e->cursorPosition(), cursor);
+        QCOMPARE(A(w, "Ausschneiden1")->isEnabled(), mouse);
+        QCOMPARE(w.Selection(), mouse ? QStringLiteral("Welt") : QString());
+    }
 }
 
 void TestBorvanFrm::clipboardNeedsAnEdit() {
