@@ -345,8 +345,25 @@ bool TBorvanFrm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+namespace {
+bool IsDeleteKey(const QEvent* event) {
+    return static_cast<const QKeyEvent*>(event)->keyCombination() ==
+           QKeyCombination(Qt::ControlModifier, Qt::Key_D);
+}
+}  // namespace
+
 bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        // Ctrl+D is the context menu's Delete in every edit, also with the menu closed; the
+        // edit's own binding would delete the character after the cursor instead.
+        if (event->type() == QEvent::ShortcutOverride && IsDeleteKey(event)) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && IsDeleteKey(event)) {
+            Lschen1Click();
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonRelease) {
             Question1MouseUp(edit);
         } else if (event->type() == QEvent::FocusOut) {

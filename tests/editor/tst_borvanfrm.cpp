@@ -180,6 +180,8 @@ private slots:
     void clipboardCommands_data();
     void clipboardCommands();
     void clipboardNeedsAnEdit();
+    void ctrlDDeletesSelection_data();
+    void ctrlDDeletesSelection();
     void keyboardMenuKeepsSelection_data();
     void keyboardMenuKeepsSelection();
     void pastedLineBreakStaysOneLine();
@@ -1623,6 +1625,53 @@ void TestBorvanFrm::keyboardMenuKeepsSelection() {
         QCOMPARE(A(w, "Ausschneiden1")->isEnabled(), mouse);
         QCOMPARE(w.Selection(), mouse ? QStringLiteral("Welt") : QString());
     }
+}
+
+void TestBorvanFrm::ctrlDDeletesSelection_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("start");   // selection start, or the cursor when length is 0
+    QTest::addColumn<int>("length");  // negative: selected from right to left
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<bool>("modified");
+    // Every row starts with "Hallo Welt" in an edit of a file just opened.
+    QTest::newRow("selection") << "Question1" << 6 << 4 << "Hallo " << true;
+    QTest::newRow("selection backwards") << "Question3" << 5 << -5 << " Welt" << true;
+    QTest::newRow("selection in the comment") << "CommentEdit" << 0 << 6 << "Welt" << true;
+    QTest::newRow("no selection") << "Question1" << 5 << 0 << "Hallo Welt" << false;
+    QTest::newRow("no selection, cursor at the start")
+        << "Question2" << 0 << 0 << "Hallo Welt" << false;
+    // The answer edit's changes are no change of the record.
+    QTest::newRow("answer edit") << "AnswerEdit" << 2 << 3 << "Ha Welt" << false;
+    QTest::newRow("answer edit, no selection") << "AnswerEdit" << 2 << 0 << "Hallo Welt" << false;
+}
+
+// Ctrl+D in an edit runs the context menu's Delete without the menu: the selection goes,
+// and without one nothing happens.
+void TestBorvanFrm::ctrlDDeletesSelection() {
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, textAfter);
+    QFETCH(bool, modified);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* e = Find<QLineEdit>(&w, edit);
+    e->setFocus();
+    e->setText(QStringLiteral("Hallo Welt"));
+    w.SetModified(false);
+    if (length == 0)
+        e->setCursorPosition(start);
+    else
+        e->setSelection(start, length);
+    QVERIFY(!w.EditPopup1->isVisible());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+
+    QTest::keyClick(e, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(e->text(), textAfter);
+    QCOMPARE(w.Modified, modified);
+    QVERIFY(!e->hasSelectedText());
+    // Delete is no Cut.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ablage"));
 }
 
 void TestBorvanFrm::clipboardNeedsAnEdit() {
