@@ -14,7 +14,9 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 
 #include "EditorTestSupport.h"
@@ -165,6 +167,8 @@ private slots:
     void removeAnswer_data();
     void removeAnswer();
     void removeWithoutSelectionDoesNothing();
+    void answerKeysAndDeleteButton_data();
+    void answerKeysAndDeleteButton();
     void moveAnswer_data();
     void moveAnswer();
     void dropMovesSelectedAnswer();
@@ -186,7 +190,11 @@ private slots:
     void keyboardMenuKeepsSelection();
     void pastedLineBreakStaysOneLine();
     void contextMenu();
+    void rightClickShowsContextMenu_data();
+    void rightClickShowsContextMenu();
     void formActivateFollowsClipboard();
+    void changeFollowsClipboard_data();
+    void changeFollowsClipboard();
     void hints();
 
     // Help, web page, About, quit.
@@ -1199,6 +1207,50 @@ void TestBorvanFrm::removeWithoutSelectionDoesNothing() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
 }
 
+void TestBorvanFrm::answerKeysAndDeleteButton_data() {
+    QTest::addColumn<int>("startRow");  // selected with the mouse first
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");  // the key's text, for letters
+    QTest::addColumn<int>("rowAfter");
+    QTest::addColumn<bool>("enabledAfter");
+    // Answers: München, Köln, Düsseldorf.
+    QTest::newRow("Down moves") << 0 << int(Qt::Key_Down) << QString() << 1 << true;
+    QTest::newRow("Up moves") << 2 << int(Qt::Key_Up) << QString() << 1 << true;
+    QTest::newRow("End moves") << 0 << int(Qt::Key_End) << QString() << 2 << true;
+    QTest::newRow("letter of another answer") << 0 << int(Qt::Key_K) << "k" << 1 << true;
+    QTest::newRow("Up on the first") << 0 << int(Qt::Key_Up) << QString() << 0 << false;
+    QTest::newRow("Down on the last") << 2 << int(Qt::Key_Down) << QString() << 2 << false;
+    QTest::newRow("letter of no answer") << 1 << int(Qt::Key_Z) << "z" << 1 << false;
+    QTest::newRow("Shift") << 1 << int(Qt::Key_Shift) << QString() << 1 << false;
+}
+
+// Every key in the answer list first disables the delete button; one that then moves the
+// selection enables it again.
+void TestBorvanFrm::answerKeysAndDeleteButton() {
+    QFETCH(int, startRow);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, rowAfter);
+    QFETCH(bool, enabledAfter);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QListWidget* list = Answers(w);
+    QWidget* button = W(w, "DeleteAnswerButton");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(startRow)).center());
+    QCOMPARE(list->currentRow(), startRow);
+    QVERIFY(button->isEnabled());
+    const bool modified = w.Modified;
+
+    QTest::sendKeyEvent(QTest::Click, list, Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(list->currentRow(), rowAfter);
+    QVERIFY(list->item(rowAfter)->isSelected());
+    QCOMPARE(button->isEnabled(), enabledAfter);
+    // Moving through the list changes nothing of the record.
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(w.Modified, modified);
+}
+
 void TestBorvanFrm::moveAnswer_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -1725,6 +1777,66 @@ void TestBorvanFrm::contextMenu() {
     QCOMPARE(W(w, "Answers")->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
+void TestBorvanFrm::rightClickShowsContextMenu_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("selection");  // "Welt" selected with the mouse first
+    QTest::newRow("Question1, selection") << "Question1" << true;
+    QTest::newRow("Question3, no selection") << "Question3" << false;
+    QTest::newRow("CommentEdit, selection") << "CommentEdit" << true;
+    QTest::newRow("AnswerEdit, selection") << "AnswerEdit" << true;
+}
+
+// A right click on an edit, delivered as the window system delivers it, brings up the one
+// context menu; the edit keeps the focus and its selection, and Cut follows that selection.
+void TestBorvanFrm::rightClickShowsContextMenu() {
+    QFETCH(QString, edit);
+    QFETCH(bool, selection);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    QLineEdit* e = Find<QLineEdit>(&w, edit);
+    e->setFocus();
+    e->setText(QStringLiteral("Hallo Welt"));
+    if (selection) {
+        e->setSelection(6, 4);
+        QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
+    struct Seen {
+        QWidget* popup = nullptr;
+        bool cutEnabled = false;
+        bool deleteEnabled = false;
+        QWidget* focus = nullptr;
+    } seen;
+    // The menu runs its own event loop: look at it from inside, then close it. A menu that
+    // never comes ends the wait after a few seconds.
+    QTimer poll;
+    int ticks = 0;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            seen.popup = popup;
+            seen.cutEnabled = A(w, "Ausschneiden2")->isEnabled();
+            seen.deleteEnabled = A(w, "Lschen1")->isEnabled();
+            seen.focus = w.focusWidget();
+            popup->close();
+        }
+        if (seen.popup || ++ticks > 500) poll.stop();
+    });
+    poll.start();
+    const QPoint at = e->mapTo(&w, QPoint(10, e->height() / 2));
+    QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, at);
+    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 6000);
+
+    QCOMPARE(seen.popup, static_cast<QWidget*>(w.EditPopup1));
+    QCOMPARE(seen.cutEnabled, selection);
+    QVERIFY(seen.deleteEnabled);
+    QCOMPARE(seen.focus, e);
+    QVERIFY(!w.EditPopup1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), e);
+    QCOMPARE(e->selectedText(), selection ? QStringLiteral("Welt") : QString());
+    QCOMPARE(w.Selection(), selection ? QStringLiteral("Welt") : QString());
+}
+
 void TestBorvanFrm::formActivateFollowsClipboard() {
     TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
     QEvent activate(QEvent::WindowActivate);
@@ -1736,6 +1848,46 @@ void TestBorvanFrm::formActivateFollowsClipboard() {
     QVERIFY(!W(w, "PasteButton")->isEnabled());
     // Paste in the menu is always available.
     QVERIFY(A(w, "Einfgen1")->isEnabled());
+}
+
+void TestBorvanFrm::changeFollowsClipboard_data() {
+    QTest::addColumn<QString>("edit");  // typed into; empty: the next record is shown
+    QTest::addColumn<bool>("clipboardText");
+    QTest::addColumn<bool>("follows");  // the change sets the paste button
+    for (const bool text : {true, false}) {
+        const char* has = text ? "text on the clipboard" : "empty clipboard";
+        for (const char* edit : {"Question1", "Question2", "Question3", "CommentEdit"})
+            QTest::addRow("%s, %s", edit, has) << edit << text << true;
+        QTest::addRow("record shown, %s", has) << QString() << text << true;
+        // The answer edit's change handler leaves the paste button alone.
+        QTest::addRow("AnswerEdit, %s", has) << "AnswerEdit" << text << false;
+    }
+}
+
+// A change in a text edit enables the paste button exactly when the clipboard holds text.
+void TestBorvanFrm::changeFollowsClipboard() {
+    QFETCH(QString, edit);
+    QFETCH(bool, clipboardText);
+    QFETCH(bool, follows);
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    if (clipboardText)
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
+    else
+        QGuiApplication::clipboard()->clear();
+    // The opposite state first, so that only the change can set it right.
+    QWidget* paste = W(w, "PasteButton");
+    paste->setEnabled(!clipboardText);
+
+    if (edit.isEmpty()) {
+        W<QToolButton>(w, "NextButton")->click();
+        QCOMPARE(w.QuestionFile->Current, 1);
+    } else {
+        QLineEdit* e = Find<QLineEdit>(&w, edit);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_X);
+    }
+    QCOMPARE(paste->isEnabled(), follows ? clipboardText : !clipboardText);
 }
 
 void TestBorvanFrm::hints() {
