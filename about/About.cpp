@@ -9,6 +9,7 @@
 #include "about/VeloraHotLabel.h"
 #include "about/WebPage.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Fonts.h"
 #include "platform/Shell.h"
 #include "ui_About.h"
 
@@ -46,6 +47,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
 
     setFixedSize(371, 287);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    // Fonts by family and height in pixels: the form's face, the labels' text face.
+    setFont(platform::FormFont(11));
+    QFont product = platform::TextFont(19);
+    product.setBold(true);
+    ProductName->setFont(product);
+    QFont version = platform::TextFont(13);
+    version.setItalic(true);
+    Version->setFont(version);
+    for (QLabel* notice : {Copyright, Comments, Label2}) notice->setFont(platform::TextFont(11));
+    QFont linkFont = platform::FormFont(11);
+    linkFont.setUnderline(true);
+    VeloraHotLabel1->setFont(linkFont);
 
     // The panel's face is the desktop's work-space grey.
     QPalette panel = Panel1->palette();

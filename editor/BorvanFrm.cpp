@@ -28,6 +28,7 @@
 #include "editor/Icons.h"
 #include "platform/Ansi.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
 #include "questions/Codepage.h"
@@ -160,12 +161,9 @@ TBorvanFrm::~TBorvanFrm() = default;
 
 void TBorvanFrm::SetFonts() {
     // The form's small sans-serif face and the edits' fixed-pitch face, both 11 pixels high.
-    QFont face = QApplication::font();
-    face.setPixelSize(11);
-    setFont(face);
+    setFont(platform::FormFont(11));
 
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(11);
+    const QFont fixed = platform::FixedPitchFont(11);
     const QList<QWidget*> fixedPitch = {ui->Question1,   ui->Question2,  ui->Question3,
                                         ui->CommentEdit, ui->AnswerEdit, ui->Answers};
     for (QWidget* w : fixedPitch) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/ErrorHandler.h"
+#include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "ui_Ndatdlg.h"
 
@@ -85,6 +86,8 @@ TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDat
     Label6 = ui_->Label6;
     setFixedSize(388, 153);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A window takes no font from its owner.
+    setFont(platform::FormFont(11));
     // Modal to its owner only: the owner takes no input while the dialog is up, but the
     // help viewer that the help button opens stays usable beside it.
     setWindowModality(Qt::WindowModal);

@@ -11,6 +11,7 @@
 #include "about/VeloraHotLabel.h"
 #include "about/WebPage.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Fonts.h"
 #include "platform/testing/RecordingShell.h"
 
 namespace {
@@ -107,11 +108,24 @@ void TestAbout::layout() {
 void TestAbout::textsAndFonts() {
     TAboutBox box;
     QCOMPARE(box.ProductName->text(), QStringLiteral("Borvan für Mirelo"));
-    QVERIFY(box.ProductName->font().bold());
     QCOMPARE(box.Version->text(), QStringLiteral("Version 1.1.8 für Windows (32-Bit)"));
+    // Heights in pixels; the text face where the system has it, else the desktop's.
+    const QFont text = platform::TextFont(11);
+    QCOMPARE(box.ProductName->font().pixelSize(), 19);
+    QVERIFY(box.ProductName->font().bold());
+    QCOMPARE(box.Version->font().pixelSize(), 13);
     QVERIFY(box.Version->font().italic());
-    QVERIFY(box.ProductName->font().pointSize() > box.Version->font().pointSize());
-    QVERIFY(box.Version->font().pointSize() > box.Copyright->font().pointSize());
+    QVERIFY(!box.Version->font().bold());
+    for (QLabel* label : {box.ProductName, box.Version, box.Copyright, box.Comments, box.Label2})
+        QCOMPARE(label->font().families(), text.families());
+    for (QLabel* notice : {box.Copyright, box.Comments, box.Label2}) {
+        QCOMPARE(notice->font().pixelSize(), 11);
+        QVERIFY(!notice->font().bold() && !notice->font().italic());
+    }
+    QCOMPARE(box.font().pixelSize(), 11);
+    QCOMPARE(box.font().families(), platform::FormFont().families());
+    QCOMPARE(box.VeloraHotLabel1->font().pixelSize(), 11);
+    QCOMPARE(box.VeloraHotLabel1->font().families(), platform::FormFont().families());
 
     QVERIFY(box.Copyright->text().contains(QStringLiteral("Copyright")));
     QVERIFY(box.Copyright->text().contains(QStringLiteral("Velora")));

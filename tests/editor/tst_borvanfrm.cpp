@@ -24,6 +24,7 @@
 #include "about/WebPage.h"
 #include "editor/BorvanFrm.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/testing/RecordingHelp.h"
 #include "platform/testing/RecordingShell.h"
@@ -128,6 +129,8 @@ private slots:
     void components_data();
     void components();
     void captionsFit();
+    void namedFontOrFallback_data();
+    void namedFontOrFallback();
     void toolButtons();
     void menus_data();
     void menus();
@@ -347,6 +350,40 @@ void TestBorvanFrm::captionsFit() {
     QVERIFY(q->fontMetrics().horizontalAdvance(QString(50, QLatin1Char('W'))) < q->width() - 4);
     QCOMPARE(q->font().pixelSize(), 11);
     QVERIFY(QFontInfo(q->font()).fixedPitch());
+    // The window's face, and the fixed-pitch face of the edits and the list.
+    QCOMPARE(w.font().pixelSize(), 11);
+    QCOMPARE(w.font().families(), platform::FormFont().families());
+    QCOMPARE(W(w, "Label3")->font().pixelSize(), 11);
+    for (const char* name :
+         {"Question1", "Question2", "Question3", "CommentEdit", "AnswerEdit", "Answers"}) {
+        QCOMPARE(W(w, name)->font().pixelSize(), 11);
+        QCOMPARE(W(w, name)->font().families(), platform::FixedPitchFont().families());
+    }
+}
+
+void TestBorvanFrm::namedFontOrFallback_data() {
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("family");  // the family the font must have
+    const QStringList without = {"DejaVu Sans", "DejaVu Sans Mono"};
+    QTest::newRow("installed") << QStringList{"DejaVu Sans", "Courier New"} << "Courier New";
+    QTest::newRow("installed, other letter case")
+        << QStringList{"courier new", "DejaVu Sans"} << "courier new";
+    QTest::newRow("missing") << without << "Fallback Mono";
+    QTest::newRow("only a longer name") << QStringList{"Courier New Bold"} << "Fallback Mono";
+}
+
+// A form's font by family where the system has it; otherwise the fallback, at the same
+// height.
+void TestBorvanFrm::namedFontOrFallback() {
+    QFETCH(QStringList, available);
+    QFETCH(QString, family);
+    QFont fallback(QStringLiteral("Fallback Mono"));
+    fallback.setPointSize(12);
+    fallback.setItalic(true);
+    const QFont font = platform::NamedFont(QStringLiteral("Courier New"), 11, fallback, available);
+    QCOMPARE(font.families().value(0, font.family()), family);
+    QCOMPARE(font.pixelSize(), 11);
+    QVERIFY(font.italic());
 }
 
 void TestBorvanFrm::toolButtons() {

@@ -14,6 +14,7 @@
 #include "ModalDriver.h"
 #include "editor/Ndatdlg.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 #include "platform/testing/RecordingHelp.h"
@@ -92,6 +93,11 @@ void TestNeueDatDlg::samplesAndCaption() {
     QCOMPARE(dialog.size(), QSize(388, 153));
     QCOMPARE(dialog.minimumSize(), QSize(388, 153));
     QCOMPARE(dialog.maximumSize(), QSize(388, 153));
+    // The form's face, 11 pixels high, for the dialog and everything in it.
+    QCOMPARE(dialog.font().pixelSize(), 11);
+    QCOMPARE(dialog.font().families(), platform::FormFont().families());
+    QCOMPARE(dialog.TitleEdit->font().pixelSize(), 11);
+    QCOMPARE(dialog.Button3->font().pixelSize(), 11);
     // The members are the form's components.
     QCOMPARE(dialog.TitleEdit, dialog.findChild<QLineEdit*>("TitleEdit"));
     QCOMPARE(dialog.AutorInfoEdit, dialog.findChild<QLineEdit*>("AutorInfoEdit"));
