@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,11 @@ struct LineCase {
     std::string bytes;
     SetupLines expected;
 };
+
+// Cases print by name, so CTest's listing stays readable.
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::vector<LineCase> LineCases() {
     using namespace std::string_literals;
@@ -225,6 +231,10 @@ struct FailureCase {
     std::string expectedText;
     int expectedCode;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FileFailures : public ::testing::TestWithParam<FailureCase> {};
 
