@@ -181,15 +181,27 @@ LineByteCounts CountLineBytes(std::string_view bytes) {
     const char* p = bytes.data();
     const char* end = p + bytes.size();
 #ifdef __SSE2__
+    // Per-lane byte counters (a match compares as -1, so subtracting counts it), summed
+    // before any lane can pass 255. Avoids a popcount per chunk, which the baseline
+    // instruction set has only as a library call.
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eof = _mm_set1_epi8(kCtrlZ);
-    for (; end - p >= 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        counts.cr +=
-            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, cr))));
-        counts.lf +=
-            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf))));
-        counts.ctrlZ +=
-            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, eof))));
+    const __m128i zero = _mm_setzero_si128();
+    auto sum = [&zero](__m128i lanes) {
+        const __m128i halves = _mm_sad_epu8(lanes, zero);
+        return static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+               static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(halves, halves)));
+    };
+    while (end - p >= 16) {
+        __m128i crs = zero, lfs = zero, eofs = zero;
+        for (int round = 0; round < 255 && end - p >= 16; ++round, p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            crs = _mm_sub_epi8(crs, _mm_cmpeq_epi8(chunk, cr));
+            lfs = _mm_sub_epi8(lfs, _mm_cmpeq_epi8(chunk, lf));
+            eofs = _mm_sub_epi8(eofs, _mm_cmpeq_epi8(chunk, eof));
+        }
+        counts.cr += sum(crs);
+        counts.lf += sum(lfs);
+        counts.ctrlZ += sum(eofs);
     }
 #endif
     for (; p != end; ++p) {

@@ -316,6 +316,30 @@ TEST(QuestionTextTest, LineEndBytesInTextsAreWrittenAsBlanks) {
     EXPECT_EQ(back.Records[1].Line3, "drei");
 }
 
+// The writer finds such bytes by counting the line bytes of the whole built file, in
+// blocks; one far into a large file, and a lone one of each kind, must still be found.
+TEST(QuestionTextTest, LineEndBytesFarIntoALargeFileAreFound) {
+    const struct {
+        int record;
+        const char* text;
+    } cases[] = {{2999, "spaet\rCR"}, {1500, "mitte\nLF"}, {2048, "block\x1A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        TMireloFile file;
+        for (int i = 0; i < 3000; ++i) file.Append();
+        file.Records[static_cast<std::size_t>(c.record)].AnswerB = c.text;
+        const std::string bytes = BuildQuestionText(file);
+        EXPECT_EQ(CountLines(bytes), 5 + 10 * 3000);
+        const TMireloFile back = Parse(bytes);
+        ASSERT_EQ(back.Count(), 3000);
+        std::string expected = c.text;
+        for (char& ch : expected)
+            if (ch == '\r' || ch == '\n' || ch == '\x1A') ch = ' ';
+        EXPECT_EQ(back.Records[static_cast<std::size_t>(c.record)].AnswerB, expected);
+        EXPECT_EQ(back.Records[2999].AnswerA, "");
+    }
+}
+
 TEST(QuestionTextTest, LongHeaderTextsComeBackCutTo244) {
     TMireloFile file;
     file.AuthorInfo = std::string(255, 'a');
