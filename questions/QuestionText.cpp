@@ -212,20 +212,48 @@ LineByteCounts CountLineBytes(std::string_view bytes) {
     return counts;
 }
 
-// The format has no escape for line ends: a text holding one (a RAF file can bring them
-// in) would shift every following line, so such texts are written with blanks instead.
-void AppendText(std::string& out, std::string_view text, bool blankLineBytes) {
-    const std::size_t start = out.size();
-    out.append(text);
-    if (!blankLineBytes) return;
-    char* p = out.data() + start;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = p[i];
-        if (c == '\r' || c == '\n' || c == kCtrlZ) p[i] = ' ';
-    }
+// Kept out of line: inlined, the compiler sees that a short string holds at most 255 bytes
+// and copies with a string instruction that is slow for such short texts.
+[[gnu::noinline]] char* CopyBytes(char* to, const char* from, std::size_t count) {
+    std::memcpy(to, from, count);
+    return to + count;
 }
 
+// Writes the file's lines into a buffer sized once from the texts' lengths: most of a save
+// is this copying, so each line is a plain copy and its CR LF.
+class LineWriter {
+public:
+    LineWriter(std::string& out, std::size_t maxSize, bool blankLineBytes)
+        : out_(out), blankLineBytes_(blankLineBytes) {
+        out_.resize(maxSize);
+        w_ = out_.data();
+    }
+    ~LineWriter() { out_.resize(static_cast<std::size_t>(w_ - out_.data())); }
+
+    void Put(std::string_view text) {
+        char* const start = w_;
+        w_ = CopyBytes(w_, text.data(), text.size());
+        // The format has no escape for line ends: a text holding one (a RAF file can bring
+        // them in) would shift every following line, so such bytes are written as blanks.
+        if (blankLineBytes_)
+            for (char* p = start; p != w_; ++p)
+                if (*p == '\r' || *p == '\n' || *p == kCtrlZ) *p = ' ';
+    }
+    void Line(std::string_view text) {
+        Put(text);
+        w_[0] = '\r';
+        w_[1] = '\n';
+        w_ += 2;
+    }
+
+private:
+    std::string& out_;
+    bool blankLineBytes_;
+    char* w_ = nullptr;
+};
+
 std::string BuildLines(const TMireloFile& file, bool blankLineBytes) {
+    // An upper bound: the title line is at most 50 characters and the count line 5.
     std::size_t size = 5 * 2 + 50 + 6 + 2 * 11 + file.AuthorInfo.size() +
                        file.CopyrightInfo.size() + file.ExtraText.size();
     for (const TQuestionRecord& r : file.Records)
@@ -233,39 +261,38 @@ std::string BuildLines(const TMireloFile& file, bool blankLineBytes) {
                 r.Comment.size() + r.AnswerA.size() + r.AnswerB.size() + r.AnswerC.size() +
                 r.AnswerD.size() + r.AnswerE.size();
     std::string out;
-    out.reserve(size);
-    auto line = [&out, blankLineBytes](std::string_view text) {
-        AppendText(out, text, blankLineBytes);
-        out += "\r\n";
-    };
+    {
+        LineWriter writer(out, size, blankLineBytes);
+        auto line = [&writer](std::string_view text) { writer.Line(text); };
 
-    line((file.Title.str() + std::string(TitleMarker)).substr(0, 50));
-    line(std::string(":").append(ZeroPad(4, file.Count())));
-    line(std::string(kAuthorPrefix).append(file.AuthorInfo));
-    line(std::string(kCopyrightPrefix).append(file.CopyrightInfo));
-    line(file.ExtraText);
+        line((file.Title.str() + std::string(TitleMarker)).substr(0, 50));
+        line(std::string(":").append(ZeroPad(4, file.Count())));
+        line(std::string(kAuthorPrefix).append(file.AuthorInfo));
+        line(std::string(kCopyrightPrefix).append(file.CopyrightInfo));
+        line(file.ExtraText);
 
-    char code[] = "?:?:000";
-    for (std::int32_t k = 0; k < file.Count(); ++k) {
-        const TQuestionRecord& record = file.Records[static_cast<std::size_t>(k)];
-        // The record number's last three digits, as ZeroPad(3, k + 1) gives them.
-        const int number = (k + 1) % 1000;
-        code[0] = record.RightAnswer;
-        code[2] = record.Level;
-        code[4] = static_cast<char>('0' + number / 100);
-        code[5] = static_cast<char>('0' + number / 10 % 10);
-        code[6] = static_cast<char>('0' + number % 10);
-        line(std::string_view(code, 7));
-        line(record.Line1);
-        line(record.Line2);
-        line(record.Line3);
-        out += kCommentPrefix;
-        line(record.Comment);
-        line(record.AnswerA);
-        line(record.AnswerB);
-        line(record.AnswerC);
-        line(record.AnswerD);
-        line(record.AnswerE);
+        char code[] = "?:?:000";
+        for (std::int32_t k = 0; k < file.Count(); ++k) {
+            const TQuestionRecord& record = file.Records[static_cast<std::size_t>(k)];
+            // The record number's last three digits, as ZeroPad(3, k + 1) gives them.
+            const int number = (k + 1) % 1000;
+            code[0] = record.RightAnswer;
+            code[2] = record.Level;
+            code[4] = static_cast<char>('0' + number / 100);
+            code[5] = static_cast<char>('0' + number / 10 % 10);
+            code[6] = static_cast<char>('0' + number % 10);
+            line(std::string_view(code, 7));
+            line(record.Line1);
+            line(record.Line2);
+            line(record.Line3);
+            writer.Put(kCommentPrefix);
+            line(record.Comment);
+            line(record.AnswerA);
+            line(record.AnswerB);
+            line(record.AnswerC);
+            line(record.AnswerD);
+            line(record.AnswerE);
+        }
     }
     return out;
 }
