@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "bench/RatioReporter.h"
 #include "editor/BorvanFrm.h"
 #include "questions/Codepage.h"
 #include "questions/Mircls.h"
@@ -141,40 +141,6 @@ BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Passes every result on to the console and keeps the times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        struct Pair {
-            const char* measured;
-            const char* floor;
-            double goal;
-        };
-        const Pair pairs[] = {
-            {"BM_WindowWithFile", "BM_WindowWithoutFile", 1.3},
-            {"BM_NavigationStep", "BM_ShowRecord", 2.0},
-        };
-        std::printf("\nRatio to floor\n");
-        for (const Pair& p : pairs) {
-            const auto m = times_.find(p.measured);
-            const auto f = times_.find(p.floor);
-            if (m == times_.end() || f == times_.end() || f->second <= 0) continue;
-            std::printf("  %-18s %6.2f  (goal at most %.1f; %.3f / %.3f)\n", p.measured + 3,
-                        m->second / f->second, p.goal, m->second, f->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,7 +151,10 @@ int main(int argc, char** argv) {
     Prepare();
     std::printf("File of %d questions, %lld bytes\n", MaxRecords,
                 static_cast<long long>(QFile(Data().file).size()));
-    RatioReporter reporter;
+    RatioReporter reporter({
+        {"BM_WindowWithFile", "BM_WindowWithoutFile", 1.3},
+        {"BM_NavigationStep", "BM_ShowRecord", 2.0},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

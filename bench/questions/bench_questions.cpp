@@ -11,12 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "questions/Codepage.h"
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
@@ -193,38 +194,6 @@ BENCHMARK(BM_FloorSaveRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDosRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveWinRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Passes every result on to the console and keeps the times for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        const std::pair<const char*, const char*> pairs[] = {
-            {"BM_LoadQuestionText", "BM_FloorLoadQuestionText"},
-            {"BM_LoadRaf", "BM_FloorLoadRaf"},
-            {"BM_SaveQuestionText", "BM_FloorSaveQuestionText"},
-            {"BM_SaveDosRaf", "BM_FloorSaveRaf"},
-            {"BM_SaveWinRaf", "BM_FloorSaveRaf"},
-        };
-        std::printf("\nRatio to floor (goal: at most 2.00)\n");
-        for (const auto& [measured, floor] : pairs) {
-            const auto m = times_.find(measured);
-            const auto f = times_.find(floor);
-            if (m == times_.end() || f == times_.end() || f->second <= 0) continue;
-            std::printf("  %-22s %6.2f  (%.3f ms / %.3f ms)\n", measured + 3, m->second / f->second,
-                        m->second, f->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,10 +202,17 @@ int main(int argc, char** argv) {
     Prepare();
     std::printf("File of %d questions: question text %zu bytes, RAF %zu bytes\n", MaxRecords,
                 Data().qfdBytes.size(), Data().rafBytes.size());
-    RatioReporter reporter;
+    RatioReporter reporter({
+        {"BM_LoadQuestionText", "BM_FloorLoadQuestionText", 2.0},
+        {"BM_LoadRaf", "BM_FloorLoadRaf", 2.0},
+        {"BM_SaveQuestionText", "BM_FloorSaveQuestionText", 2.0},
+        {"BM_SaveDosRaf", "BM_FloorSaveRaf", 2.0},
+        {"BM_SaveWinRaf", "BM_FloorSaveRaf", 2.0},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
-    const std::string cleanup = "rm -rf '" + Data().dir + "'";
-    return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+    std::error_code error;
+    std::filesystem::remove_all(Data().dir, error);
+    return error ? 1 : 0;
 }
