@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "platform/ErrorHandler.h"
@@ -43,6 +44,13 @@ bool PageExists(const QString& page) {
     EnsurePages();
     const QUrl url = QUrl(QString::fromLatin1(kHelpPageRoot)).resolved(QUrl(page));
     return QFile::exists(ResourcePath(url));
+}
+
+// One look for every page, the viewer's own "not found" page included.
+QString PageStyleSheet() {
+    EnsurePages();
+    QFile file(QStringLiteral(":/help/help.css"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QString Escaped(const QString& text) {
@@ -205,6 +213,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->document()->setDefaultStyleSheet(PageStyleSheet());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(contents);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <stdexcept>
 
 #include "platform/ErrorHandler.h"
@@ -61,6 +63,7 @@ private slots:
     void everyLinkLeadsToPageAndAnchor();
     void everyPageIsReachable();
     void namedTopicsHavePages();
+    void everyPageHasTheCommonLook();
 };
 
 void TestHelp::initTestCase() {
@@ -294,6 +297,28 @@ void TestHelp::namedTopicsHavePages() {
         QVERIFY2(pages.contains(page), qPrintable(topic + QStringLiteral(" -> ") + page));
     }
     QVERIFY(pages.contains(HelpPageForContext(1)));
+}
+
+// The pages share one style sheet; each page as shown, and the viewer's own page, must
+// have its headings in the help's colour.
+void TestHelp::everyPageHasTheCommonLook() {
+    const QColor headingColour(QStringLiteral("#1f3f6f"));
+    auto headingColourOf = [](QTextBrowser* browser) {
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            if (block.blockFormat().headingLevel() > 0)
+                return block.charFormat().foreground().color();
+        return QColor();
+    };
+    HelpCommand(HELP_CONTENTS);
+    HelpViewer* viewer = CurrentHelpViewer();
+    for (const QString& page : AllPages()) {
+        viewer->browser()->setSource(QUrl(QString::fromLatin1(kHelpPageRoot) + page));
+        QVERIFY2(!viewer->showingNotFound(), qPrintable(page));
+        QCOMPARE(headingColourOf(viewer->browser()), headingColour);
+    }
+    HelpJump(QStringLiteral("Gibtsnicht"));
+    QVERIFY(viewer->showingNotFound());
+    QCOMPARE(headingColourOf(viewer->browser()), headingColour);
 }
 
 QTEST_MAIN(TestHelp)
