@@ -8,18 +8,13 @@ set -uo pipefail
 setup_program="$(readlink -f "$1")"
 work="$(mktemp -d /tmp/setup-e2e-XXXXXX)"
 pids=()
-failures=0
 
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL [$case_name]: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
 # The stand-in installer: writes its arguments (one per line, bracketed) and its working
 # folder, then stays running until released, so the test can see the launcher did not wait.
@@ -39,16 +34,6 @@ mkdir -p "$work/program"
 cp "$setup_program" "$work/program/setup"
 printf 'Falsch\r\n9.9\r\nfalsch.inf\r\n' >"$work/program/setup.dat"
 
-wait_until() {  # wait_until <tenths of a second> <command...>
-    local n=$1
-    shift
-    for ((i = 0; i < n; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # run_case <name> <caption regex> <key> <expected exit code> <expected args file or "-">
 # The case folder ($work/<name>) must already hold whatever setup.dat the case needs.
 run_case() {
@@ -60,29 +45,7 @@ run_case() {
     local pid=$!
     pids+=("$pid")
 
-    local wid
-    wid="$(timeout 20 xdotool search --sync --onlyvisible --name "$caption" 2>/dev/null | head -1)"
-    if [ -z "$wid" ]; then
-        fail "no window matching '$caption' appeared"
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        return
-    fi
-    # Press the key until the box takes it: the first one can arrive before the box has focus.
-    local tries=0
-    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 10 ]; do
-        xdotool windowfocus --sync "$wid" 2>/dev/null
-        xdotool key --clearmodifiers "$key"
-        wait_until 10 bash -c "! kill -0 $pid 2>/dev/null"
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "the launcher did not end after the answer '$key'"
-        kill "$pid"
-    fi
-    wait "$pid"
-    local code=$?
-    [ "$code" -eq "$want_exit" ] || fail "exit code $code, expected $want_exit"
+    answer_box "$pid" "$caption" "$key" "$want_exit" 20 10 || return
 
     if [ "$want_args" = "-" ]; then
         # Whatever the launcher started would have been exec'd before it ended; give a

@@ -7,7 +7,6 @@ set -uo pipefail
 
 setup_exe="$(readlink -f "$1")"
 work="$(mktemp -d /tmp/setup-wine-XXXXXX)"
-failures=0
 
 export WINEPREFIX="$work/prefix" WINEARCH=win32 WINEDEBUG=-all
 # No downloads of the .NET and HTML engines when the prefix is made: nothing here needs them.
@@ -18,21 +17,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL [$case_name]: $*"
-    failures=$((failures + 1))
-}
-
-wait_until() {  # wait_until <tenths of a second> <command...>
-    local n=$1
-    shift
-    for ((i = 0; i < n; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
 stamp() { printf '%s  ' "$(date -u +%H:%M:%S)"; }
 
@@ -53,29 +38,7 @@ run_case() {
     stamp; echo "case $case_name"
     (cd "$work/$case_name" && exec wine "$setup_exe") &
     local pid=$!
-    local wid
-    wid="$(timeout 60 xdotool search --sync --onlyvisible --name "$caption" 2>/dev/null | head -1)"
-    if [ -z "$wid" ]; then
-        fail "no window matching '$caption' appeared"
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        return 1
-    fi
-    local tries=0
-    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 10 ]; do
-        xdotool windowfocus --sync "$wid" 2>/dev/null
-        xdotool key --clearmodifiers "$key"
-        wait_until 20 bash -c "! kill -0 $pid 2>/dev/null"
-        tries=$((tries + 1))
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "setup.exe did not end after the key '$key'"
-        kill "$pid"
-    fi
-    wait "$pid"
-    local code=$?
-    [ "$code" -eq "$want_exit" ] || fail "exit code $code, expected $want_exit"
-    return 0
+    answer_box "$pid" "$caption" "$key" "$want_exit" 60 20
 }
 
 # An INF of our own whose DefaultInstall2 section copies one file to C:\<folder>.
