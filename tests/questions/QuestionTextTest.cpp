@@ -82,16 +82,8 @@ TEST(QuestionTextTest, SavedFileReadsBackUnchanged) {
 
     TMireloFile back;
     back.Open(dir / "f.qfd");
-    EXPECT_EQ(back.Title, file.Title);
-    EXPECT_EQ(back.AuthorInfo, file.AuthorInfo);
-    EXPECT_EQ(back.CopyrightInfo, file.CopyrightInfo);
-    EXPECT_EQ(back.ExtraText, file.ExtraText);
     ASSERT_EQ(back.Count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        TQuestionRecord expected = file.Records[i];
-        expected.Number = i;
-        EXPECT_EQ(back.Records[i], expected) << i;
-    }
+    ExpectSameContent(back, file);
     EXPECT_EQ(back.Records[1].Level, 'a');
 }
 

@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -26,9 +28,15 @@ public:
         path_ = pattern;
     }
     ~TempDir() {
-        const std::string command =
-            "chmod -R u+rwx '" + path_ + "' 2>/dev/null; rm -rf '" + path_ + "'";
-        [[maybe_unused]] int rc = std::system(command.c_str());
+        namespace fs = std::filesystem;
+        std::error_code error;
+        // Tests take rights away from files and folders; give them back so all can go.
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+        for (auto it = fs::recursive_directory_iterator(path_, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error))
+            if (!it->is_symlink(error))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(path_, error);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -102,4 +110,19 @@ inline void PrintTo(const TQuestionRecord& r, std::ostream* out) {
           r.AnswerB.view(), r.AnswerC.view(), r.AnswerD.view(), r.AnswerE.view()})
         *out << " \"" << Cp437ToUtf8(text) << "\"";
     *out << "}";
+}
+
+// A file read back holds the header and records it was written from; Number comes back as
+// the record's position.
+inline void ExpectSameContent(const TMireloFile& back, const TMireloFile& written) {
+    EXPECT_EQ(back.Title, written.Title);
+    EXPECT_EQ(back.AuthorInfo, written.AuthorInfo);
+    EXPECT_EQ(back.CopyrightInfo, written.CopyrightInfo);
+    EXPECT_EQ(back.ExtraText, written.ExtraText);
+    ASSERT_EQ(back.Count(), written.Count());
+    for (std::int32_t i = 0; i < written.Count(); ++i) {
+        TQuestionRecord expected = written.Records[static_cast<std::size_t>(i)];
+        expected.Number = i;
+        EXPECT_EQ(back.Records[static_cast<std::size_t>(i)], expected) << i;
+    }
 }
