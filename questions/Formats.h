@@ -21,6 +21,16 @@ void ParseRaf(TMireloFile& file, std::string_view bytes);
 // windows: the Windows variant, whose question texts are in the ANSI code page.
 std::string BuildRaf(const TMireloFile& file, bool windows);
 
+// Writes a record's position as ZeroPad(3, position) gives it, its last three digits,
+// into three characters at digits; both writers put it in every record, so without a
+// string of its own. For the positions 1 and up that the writers number from.
+inline void PutRecordNumber(char* digits, std::int32_t position) {
+    const int last = static_cast<int>(position % 1000);
+    digits[0] = static_cast<char>('0' + last / 100);
+    digits[1] = static_cast<char>('0' + last / 10 % 10);
+    digits[2] = static_cast<char>('0' + last % 10);
+}
+
 // The marker that follows the title in line 1 of a question text file.
 inline constexpr std::string_view TitleMarker = "- MIRELO-Datei";
 

@@ -274,13 +274,9 @@ std::string BuildLines(const TMireloFile& file, bool blankLineBytes) {
         char code[] = "?:?:000";
         for (std::int32_t k = 0; k < file.Count(); ++k) {
             const TQuestionRecord& record = file.Records[static_cast<std::size_t>(k)];
-            // The record number's last three digits, as ZeroPad(3, k + 1) gives them.
-            const int number = (k + 1) % 1000;
             code[0] = record.RightAnswer;
             code[2] = record.Level;
-            code[4] = static_cast<char>('0' + number / 100);
-            code[5] = static_cast<char>('0' + number / 10 % 10);
-            code[6] = static_cast<char>('0' + number % 10);
+            PutRecordNumber(code + 4, k + 1);
             line(std::string_view(code, 7));
             line(record.Line1);
             line(record.Line2);

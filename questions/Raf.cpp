@@ -105,13 +105,9 @@ std::string BuildRaf(const TMireloFile& file, bool windows) {
     for (std::int32_t i = 0; i < file.Count(); ++i) {
         const TQuestionRecord& record = file.Records[static_cast<std::size_t>(i)];
         char* raw = out.data() + (static_cast<std::size_t>(i) + 1) * RafRecordSize;
-        // The position's last three digits, as ZeroPad(3, i + 1) gives them.
-        const int position = (i + 1) % 1000;
         head[0] = record.RightAnswer;
         head[2] = record.Level;
-        head[5] = static_cast<char>('0' + position / 100);
-        head[6] = static_cast<char>('0' + position / 10 % 10);
-        head[7] = static_cast<char>('0' + position % 10);
+        PutRecordNumber(head + 5, i + 1);
         WriteField(raw, 0, std::string_view(head, 8));
         WriteField(raw, 1, record.Line1, windows);
         WriteField(raw, 2, record.Line2, windows);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "questions/Codepage.h"
+#include "questions/Formats.h"
 #include "questions/ShortString.h"
 
 namespace {
@@ -58,6 +59,15 @@ TEST(CodepageTest, ZeroPadKeepsTheLastDigitsOrPadsWithZeros) {
     for (const auto& c : cases)
         EXPECT_EQ(ZeroPad(static_cast<std::uint8_t>(c.width), c.number), c.expected)
             << c.width << "," << c.number;
+}
+
+// The writers' record numbers are ZeroPad(3, position) without a string of their own.
+TEST(CodepageTest, RecordNumbersAreZeroPadToThree) {
+    for (std::int32_t position = 1; position <= 10000; ++position) {
+        char digits[3];
+        PutRecordNumber(digits, position);
+        ASSERT_EQ(std::string(digits, 3), ZeroPad(3, position)) << position;
+    }
 }
 
 TEST(CodepageTest, DropFirstChar) {
