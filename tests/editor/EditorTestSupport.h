@@ -3,13 +3,25 @@
 // Helpers shared by the main window's tests: question files written byte by byte, and
 // finding the window's components by name.
 #include <QFile>
+#include <QListWidget>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace editortest {
+
+// The application's title, as captions and the error box show it.
+inline const QString Title = QStringLiteral("Borvan für Mirelo");
+
+// The entries of a list, top to bottom.
+inline QStringList AnswerTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
 
 // One record as it stands in a question text file (DOS bytes).
 struct RecordText {

@@ -30,8 +30,10 @@
 #include "platform/testing/RecordingShell.h"
 #include "platform/testing/ScriptedDialogs.h"
 
+using editortest::AnswerTexts;
 using editortest::Find;
 using editortest::RecordText;
+using editortest::Title;
 using editortest::WriteQuestionFile;
 using platform::ModalResult;
 using platform::MsgType;
@@ -42,7 +44,6 @@ using platform::testing::ScriptedDialogs;
 
 namespace {
 
-const QString Title = QStringLiteral("Borvan für Mirelo");
 const QString StartCaption = QStringLiteral("Borvan für Mirelo (v 10.2 - drumpel xiii/mmv )");
 const QString UsageMessage = QStringLiteral(
     "Ungültiger Kommandozeilenparameter\rGültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
@@ -80,12 +81,6 @@ std::vector<RecordText> Records(int n) {
         records.push_back(r);
     }
     return records;
-}
-
-QStringList AnswerTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
 }
 
 }  // namespace

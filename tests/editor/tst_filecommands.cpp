@@ -25,8 +25,10 @@
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
 
+using editortest::AnswerTexts;
 using editortest::Find;
 using editortest::RecordText;
+using editortest::Title;
 using editortest::WriteQuestionFile;
 using platform::ModalResult;
 using platform::MsgType;
@@ -36,7 +38,6 @@ using platform::testing::ScriptedDialogs;
 
 namespace {
 
-const QString Title = QStringLiteral("Borvan für Mirelo");
 const QString ExportRefused = QStringLiteral(
     "Der Export wurde abgebrochen:\rMirelo-RAF-Dateien müssen die Vorsilbe \"mir-\"\rim "
     "Dateinamen haben!");
@@ -81,12 +82,6 @@ std::unique_ptr<TMireloFile> ReadBack(const QString& path) {
     auto file = std::make_unique<TMireloFile>();
     file->Open(QFile::encodeName(path).toStdString());
     return file;
-}
-
-QStringList AnswerTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-    return texts;
 }
 
 // Types text key by key, umlauts included (their keys carry the letter as text).
