@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "questions/Mircls.h"
+
+// The text fields of a question record, in the order the record form shows them: the three
+// question lines, the five answers, the comment. Search, checks and the window name fields
+// through this.
+enum class RecordField : std::uint8_t {
+    Line1,
+    Line2,
+    Line3,
+    AnswerA,
+    AnswerB,
+    AnswerC,
+    AnswerD,
+    AnswerE,
+    Comment,
+};
+
+inline constexpr std::array<RecordField, 9> AllRecordFields = {
+    RecordField::Line1,   RecordField::Line2,   RecordField::Line3,
+    RecordField::AnswerA, RecordField::AnswerB, RecordField::AnswerC,
+    RecordField::AnswerD, RecordField::AnswerE, RecordField::Comment,
+};
+
+inline constexpr bool IsQuestionLine(RecordField field) {
+    return field <= RecordField::Line3;
+}
+inline constexpr bool IsAnswer(RecordField field) {
+    return field >= RecordField::AnswerA && field <= RecordField::AnswerE;
+}
+// 0 for answer a ... 4 for answer e.
+inline constexpr int AnswerIndex(RecordField field) {
+    return static_cast<int>(field) - static_cast<int>(RecordField::AnswerA);
+}
+inline constexpr RecordField AnswerField(int index) {
+    return static_cast<RecordField>(static_cast<int>(RecordField::AnswerA) + index);
+}
+
+std::string_view FieldText(const TQuestionRecord& record, RecordField field);
+// Cuts the text to the field's capacity, as every store does.
+void SetFieldText(TQuestionRecord& record, RecordField field, std::string_view text);
+std::size_t FieldCapacity(RecordField field);
