@@ -30,7 +30,21 @@ EListError::EListError(long long index)
                        .append(std::to_string(index))
                        .append(")")) {}
 
+namespace {
+
+// The text comes from a file: a NUL would cut the message wherever it is passed on as a C
+// string, and other control bytes would break or garble the line it is shown in.
+std::string Printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
+}  // namespace
+
 EConvertError::EConvertError(std::string_view text)
-    : EMireloError(std::string("'").append(text).append("' ist kein gültiger Integerwert")) {}
+    : EMireloError(
+          std::string("'").append(Printable(text)).append("' ist kein gültiger Integerwert")) {}
 
 EOutOfMemory::EOutOfMemory() : EMireloError("Zu wenig Arbeitsspeicher") {}

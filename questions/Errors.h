@@ -25,7 +25,7 @@ public:
     explicit EListError(long long index);
 };
 
-// "'%s' ist kein gültiger Integerwert"; text is UTF-8.
+// "'%s' ist kein gültiger Integerwert"; text is UTF-8. Control bytes in it show as '?'.
 class EConvertError : public EMireloError {
 public:
     explicit EConvertError(std::string_view text);

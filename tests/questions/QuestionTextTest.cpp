@@ -141,8 +141,23 @@ TEST(QuestionTextTest, CountIsReadFromCharactersTwoToFive) {
 
 TEST(QuestionTextTest, CountThatIsNoIntegerFailsAfterTheTitle) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "''"},    {":", "''"},       {":12a", "'12a'"}, {":abc", "'abc'"}, {":$", "'$'"},
-        {": ", "' '"}, {":1 2", "'1 2'"}, {":\x84", "'ä'"},  {":-", "'-'"},     {":0x1F", "'0x1F'"},
+        {"", "''"},
+        {":", "''"},
+        {":12a", "'12a'"},
+        {":abc", "'abc'"},
+        {":$", "'$'"},
+        {": ", "' '"},
+        {":1 2", "'1 2'"},
+        {":\x84", "'ä'"},
+        {":-", "'-'"},
+        {":0x1F", "'0x1F'"},
+        // Control bytes, a NUL among them, show as '?' and the message goes on behind them.
+        {std::string(":1\0", 3), "'1?'"},
+        {std::string(":\0a\x7F"
+                     "b",
+                     5),
+         "'?a?b'"},
+        {":\t1", "'?1'"},
     };
     for (const auto& [line, quoted] : cases) {
         TMireloFile file;
