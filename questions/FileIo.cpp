@@ -1,10 +1,13 @@
 #include "questions/FileIo.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -53,81 +56,138 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-class AtomicFileSink final : public FileSink {
-public:
-    explicit AtomicFileSink(std::string_view name) {
-        target_ = CheckedPath(name);
-        ResolveLink();
-
-        struct stat st {};
-        mode_t mode = 0666 & ~CurrentUmask();
-        if (::stat(target_.c_str(), &st) == 0) {
-            if (S_ISDIR(st.st_mode)) throw EInOutError(5);
-            // A file the user may not write stays protected, even though its folder
-            // would let us replace it.
-            if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
-                ThrowErrno(errno, target_, true);
-            mode = st.st_mode & 07777;
-        } else if (errno != ENOENT) {
-            ThrowErrno(errno, target_, true);
+// Writes all bytes to fd, as the sinks need it.
+void WriteAll(int fd, std::string_view bytes, const std::function<void(int)>& fail) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
         }
+        if (n == 0) fail(ENOSPC);
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
 
-        const std::string folder = ParentFolder(target_);
-        std::random_device seed;
-        std::mt19937 random(seed());
-        for (int attempt = 0; fd_ < 0; ++attempt) {
-            // Cut the base so a target name near the length limit still leaves room.
-            temp_ = folder + "/." + BaseName(target_).substr(0, 200) + ".tmp" +
-                    std::to_string(random() % 1000000);
-            fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd_ < 0 && (errno != EEXIST || attempt > 100)) {
-                const int err = errno;
-                temp_.clear();
-                ThrowErrno(err, target_, true);
-            }
+// The name a dangling link would create: followed link by link to the first name that
+// does not exist.
+std::string DanglingLinkEnd(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) ThrowErrno(errno, path, true);
+        target.resize(static_cast<std::size_t>(n));
+        path = !target.empty() && target[0] == '/' ? target : ParentFolder(path) + "/" + target;
+    }
+    ThrowErrno(ELOOP, path, true);
+}
+
+// Whether the folder refuses renames and deletions (append-only or immutable), so an
+// existing file in it cannot be replaced and a temporary file could not be removed again.
+bool FolderRefusesReplacing(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;  // the save itself then reports what is wrong
+    int flags = 0;
+    const bool known = ::ioctl(dir, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(dir);
+    return known && (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+}
+
+// Saves over a regular file, or a new one: the bytes go to a temporary file in the
+// target's folder, flushed to disk, and only then take the target's name. Where the
+// system has unnamed temporary files the file has no name until it is complete, so a
+// crash leaves nothing behind; elsewhere a hidden named one is used.
+class ReplacingSink final : public FileSink {
+public:
+    ReplacingSink(std::string target, bool exists, mode_t mode)
+        : target_(std::move(target)), folder_(ParentFolder(target_)), replacing_(exists) {
+        const bool locked = FolderRefusesReplacing(folder_);
+        if (replacing_ && locked) throw EInOutError(5);
+        fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            const int err = errno;
+            // Systems and file systems without unnamed files refuse the flag in these ways.
+            if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL) ThrowErrno(err, target_, true);
+        } else if (::access("/proc/self/fd", X_OK) != 0) {
+            ::close(std::exchange(fd_, -1));  // linking it needs /proc
+        }
+        if (fd_ < 0) {
+            // A named file could be neither renamed nor removed in such a folder.
+            if (locked) throw EInOutError(5);
+            fd_ = CreateNamedTemporary();
         }
         if (::fchmod(fd_, mode) != 0) Fail(errno);
     }
 
-    ~AtomicFileSink() override { Discard(); }
+    ~ReplacingSink() override { Discard(); }
 
     void Write(std::string_view bytes) override {
-        const char* p = bytes.data();
-        std::size_t left = bytes.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd_, p, left);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                Fail(errno);
-            }
-            if (n == 0) Fail(ENOSPC);
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
+        WriteAll(fd_, bytes, [this](int err) { Fail(err); });
     }
 
     void Finish() override {
         if (::fsync(fd_) != 0) Fail(errno);
+        if (temp_.empty()) {
+            // A new file takes its name in one step; an old one is replaced by a rename,
+            // so the unnamed file first gets a hidden name next to it.
+            if (!replacing_ && LinkTo(target_) == 0) return Done();
+            if (!replacing_ && errno != EEXIST) Fail(errno);
+            for (int attempt = 0; temp_.empty(); ++attempt) {
+                const std::string name = TemporaryName();
+                if (LinkTo(name) == 0)
+                    temp_ = name;
+                else if (errno != EEXIST || attempt > 100)
+                    Fail(errno);
+            }
+        }
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0) Fail(errno);
         if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
         temp_.clear();
-        // Make the rename itself durable; a failure here loses nothing already written.
-        const int dir = ::open(ParentFolder(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Done();
+    }
+
+private:
+    std::string TemporaryName() {
+        static std::mt19937 random(std::random_device{}());
+        // Cut the base so a target name near the length limit still leaves room.
+        return folder_ + "/." + BaseName(target_).substr(0, 200) + ".tmp" +
+               std::to_string(random() % 1000000);
+    }
+
+    int CreateNamedTemporary() {
+        for (int attempt = 0;; ++attempt) {
+            std::string name = TemporaryName();
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                temp_ = std::move(name);
+                return fd;
+            }
+            if (errno != EEXIST || attempt > 100) ThrowErrno(errno, target_, true);
+        }
+    }
+
+    int LinkTo(const std::string& name) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    }
+
+    void Done() {
+        if (fd_ >= 0) {
+            const int fd = std::exchange(fd_, -1);
+            if (::close(fd) != 0) Fail(errno);
+        }
+        // Make the new name durable; a failure here loses nothing already written.
+        const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
             ::close(dir);
         }
-    }
-
-private:
-    void ResolveLink() {
-        struct stat st {};
-        if (::lstat(target_.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return;
-        char* resolved = ::realpath(target_.c_str(), nullptr);
-        if (resolved == nullptr) return;  // a dangling link is replaced like a file
-        target_ = resolved;
-        std::free(resolved);
     }
 
     [[noreturn]] void Fail(int err) {
@@ -141,7 +201,46 @@ private:
     }
 
     std::string target_;
-    std::string temp_;
+    std::string folder_;
+    bool replacing_;
+    std::string temp_;  // the temporary file's name, while it has one
+    int fd_ = -1;
+};
+
+// Writes straight into a character device or a FIFO, as a plain write would: such a
+// target is a stream, not a file that a rename could or should replace.
+class InPlaceSink final : public FileSink {
+public:
+    explicit InPlaceSink(std::string target) : target_(std::move(target)) {
+        // Not blocking on open: a FIFO nobody reads is refused instead of waiting for ever.
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) ThrowErrno(errno == ENXIO ? EACCES : errno, target_, true);
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) Fail(errno);
+        if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode)) Fail(EACCES);  // changed meanwhile
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(errno);
+    }
+
+    ~InPlaceSink() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    void Write(std::string_view bytes) override {
+        WriteAll(fd_, bytes, [this](int err) { Fail(err); });
+    }
+
+    void Finish() override {
+        if (::close(std::exchange(fd_, -1)) != 0) ThrowErrno(errno, target_, true);
+    }
+
+private:
+    [[noreturn]] void Fail(int err) {
+        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+        ThrowErrno(err, target_, true);
+    }
+
+    std::string target_;
     int fd_ = -1;
 };
 
@@ -182,29 +281,28 @@ int InOutCodeFromErrno(int err, std::string_view name, bool writing) {
     }
 }
 
-FileBytes ReadWholeFile(std::string_view name) {
+FileBytes ReadWholeFile(std::string_view name,
+                        const std::function<void(std::uint64_t)>& checkSize) {
     const std::string path = CheckedPath(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file has an end that is known in advance; a FIFO without a writer
+    // or a device would make the read wait or grow for ever. Refused before it is opened,
+    // and the open does not wait either, should it have changed in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw EInOutError(5);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) ThrowErrno(errno, path, false);
     std::unique_ptr<char[]> bytes;
     std::size_t have = 0;
     try {
-        struct stat st {};
         if (::fstat(fd, &st) != 0) ThrowErrno(errno, path, false);
-        if (S_ISDIR(st.st_mode)) throw EInOutError(5);
-        // One byte more than the size, so the read that finds the end needs no growth.
-        std::size_t capacity = S_ISREG(st.st_mode) && st.st_size > 0
-                                   ? static_cast<std::size_t>(st.st_size) + 1
-                                   : 65536;
-        bytes = std::make_unique_for_overwrite<char[]>(capacity);
-        for (;;) {
-            if (have == capacity) {
-                auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-                std::memcpy(larger.get(), bytes.get(), have);
-                bytes = std::move(larger);
-                capacity *= 2;
-            }
-            const ssize_t n = ::read(fd, bytes.get() + have, capacity - have);
+        if (!S_ISREG(st.st_mode)) throw EInOutError(5);
+        if (checkSize) checkSize(static_cast<std::uint64_t>(st.st_size));
+        // No more than the size it had when opened: a file that grows meanwhile cannot
+        // make the read endless.
+        const auto size = static_cast<std::size_t>(st.st_size);
+        bytes = std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
+        while (have < size) {
+            const ssize_t n = ::read(fd, bytes.get() + have, size - have);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 ThrowErrno(errno, path, false);
@@ -221,7 +319,29 @@ FileBytes ReadWholeFile(std::string_view name) {
 }
 
 std::unique_ptr<FileSink> CreateAtomicFileSink(std::string_view name) {
-    return std::make_unique<AtomicFileSink>(name);
+    std::string path = CheckedPath(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) ThrowErrno(errno, path, true);
+        // Nothing there, or a dangling link: create the file it points to, keep the link.
+        path = DanglingLinkEnd(std::move(path));
+        return std::make_unique<ReplacingSink>(std::move(path), false, 0666 & ~CurrentUmask());
+    }
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return std::make_unique<InPlaceSink>(path);
+    // A folder, a block device (a whole disk) or a socket is neither written nor replaced.
+    if (!S_ISREG(st.st_mode)) throw EInOutError(5);
+    // A file the user may not write stays protected, even though its folder would let us
+    // replace it.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) ThrowErrno(errno, path, true);
+    // Through a link, the file it points to is replaced and the link stays.
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) ThrowErrno(errno, path, true);
+        path = resolved;
+        std::free(resolved);
+    }
+    return std::make_unique<ReplacingSink>(std::move(path), true, st.st_mode & 07777);
 }
 
 FileSinkFactory SetFileSinkFactory(FileSinkFactory factory) {

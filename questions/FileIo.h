@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,14 +26,18 @@ private:
     std::size_t size_ = 0;
 };
 
-// The whole file's bytes. A folder gives 5 (no access).
-FileBytes ReadWholeFile(std::string_view name);
+// The whole file's bytes. Anything but a regular file (a folder, a FIFO, a device) gives
+// 5 (no access). checkSize, when given, sees the file's size before anything is read and
+// may refuse it by throwing.
+FileBytes ReadWholeFile(std::string_view name,
+                        const std::function<void(std::uint64_t size)>& checkSize = {});
 
 // The code for an operating-system error (errno) met on the named file.
 int InOutCodeFromErrno(int err, std::string_view name, bool writing);
 
 // Where a writer's bytes go. Nothing appears under the target's name before Finish
-// succeeds; a sink destroyed without a successful Finish leaves no trace behind.
+// succeeds; a sink destroyed without a successful Finish leaves no trace behind (a device
+// or FIFO written in place keeps what it was sent).
 class FileSink {
 public:
     virtual ~FileSink() = default;
@@ -40,9 +45,12 @@ public:
     virtual void Finish() = 0;
 };
 
-// The real sink: a temporary file in the target's folder, flushed to disk, closed and
-// renamed over the target. The saved file keeps the permission bits of the one it
-// replaces; a symbolic link is followed, so the file it points to is replaced.
+// The real sink, by what the name stands for. A regular file or a new name: a temporary
+// file in the target's folder (unnamed where the system allows), flushed to disk and then
+// given the target's name; the saved file keeps the permission bits of the one it
+// replaces. A symbolic link is followed: the file it points to is replaced, or created
+// when it does not exist, and the link stays. A character device or a FIFO is written in
+// place (a FIFO nobody reads gives 5); a folder, block device or socket gives 5.
 std::unique_ptr<FileSink> CreateAtomicFileSink(std::string_view name);
 
 // The writers get their sink from this factory. Tests put in one of their own (a disk

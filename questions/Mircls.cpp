@@ -94,18 +94,36 @@ std::string UpperAscii(std::string text) {
 
 }  // namespace
 
-void TMireloFile::Open(std::string_view name) {
+void ReadQuestionFile(std::string_view name, TMireloFile& header, RecordVisitor& records) {
     const std::string extension = UpperAscii(FileExtension(name));
     try {
+        // ".TXT" has a reader of its own name, which reads the question text all the same.
         if (extension == ".RAF")
-            LoadRaf(name);
-        else if (extension == ".TXT")
-            LoadPlainText(name);
+            ReadRaf(name, header, records);
         else
-            LoadQuestionText(name);
+            ReadQuestionText(name, header, records);
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }
+}
+
+void RecordAppender::Begin(std::size_t count) {
+    file_.Records.reserve(file_.Records.size() + count);
+}
+
+TQuestionRecord& RecordAppender::NewRecord() {
+    TQuestionRecord& record = file_.Records.emplace_back();
+    record.Number = file_.Count() - 1;
+    return record;
+}
+
+void RecordAppender::Drop() {
+    file_.Records.pop_back();
+}
+
+void TMireloFile::Open(std::string_view name) {
+    RecordAppender records(*this);
+    ReadQuestionFile(name, *this, records);
     if (Records.empty()) throw EListError(0);
     Current = 0;
     GetRecord(0);

@@ -295,29 +295,29 @@ std::string BuildLines(const TMireloFile& file, bool blankLineBytes) {
 
 }  // namespace
 
-void ParseQuestionText(TMireloFile& file, std::string_view bytes) {
+void ParseQuestionText(TMireloFile& header, std::string_view bytes, RecordVisitor& records) {
     LineReader lines(bytes);
 
     // The marker goes in any letter case, so a title survives save and reopen unchanged.
-    file.Title = RemoveFirst(lines.Next(255), TitleMarker, true);
+    header.Title = RemoveFirst(lines.Next(255), TitleMarker, true);
 
+    // Four characters hold at most 9999: the count never announces too many records.
     const std::string_view countLine = lines.Next(255);
     const std::string_view countText = countLine.size() < 2 ? "" : countLine.substr(1, 4);
     std::int32_t count = 0;
     if (!ParseInteger(countText, count)) throw EConvertError(Cp437ToUtf8(countText));
 
     std::string scratch;
-    file.AuthorInfo = WithoutPrefix(lines.Next(255), kAuthorPrefix, scratch);
-    file.CopyrightInfo = WithoutPrefix(lines.Next(255), kCopyrightPrefix, scratch);
-    file.ExtraText = lines.Next(255);
+    header.AuthorInfo = WithoutPrefix(lines.Next(255), kAuthorPrefix, scratch);
+    header.CopyrightInfo = WithoutPrefix(lines.Next(255), kCopyrightPrefix, scratch);
+    header.ExtraText = lines.Next(255);
 
-    if (count > 0) file.Records.reserve(file.Records.size() + static_cast<std::size_t>(count));
+    records.Begin(count > 0 ? static_cast<std::size_t>(count) : 0);
     for (std::int32_t k = 0; k < count; ++k) {
         // Filled in place; should anything fail before its ten lines are read, the
         // half-read record goes again.
-        TQuestionRecord& record = file.Records.emplace_back();
+        TQuestionRecord& record = records.NewRecord();
         try {
-            record.Number = file.Count() - 1;
             const std::string_view code = lines.Next(255);
             // A code line too short to hold a code gives the codes of a new record.
             record.RightAnswer = code.size() >= 1 ? code[0] : 'x';
@@ -332,10 +332,20 @@ void ParseQuestionText(TMireloFile& file, std::string_view bytes) {
             record.AnswerD = lines.Next(34);
             record.AnswerE = lines.Next(34);
         } catch (...) {
-            file.Records.pop_back();
+            records.Drop();
             throw;
         }
+        records.Keep();
     }
+}
+
+void ParseQuestionText(TMireloFile& file, std::string_view bytes) {
+    RecordAppender records(file);
+    ParseQuestionText(file, bytes, records);
+}
+
+void ReadQuestionText(std::string_view name, TMireloFile& header, RecordVisitor& records) {
+    ParseQuestionText(header, ReadWholeFile(name), records);
 }
 
 std::string BuildQuestionText(const TMireloFile& file) {
@@ -350,7 +360,8 @@ std::string BuildQuestionText(const TMireloFile& file) {
 }
 
 void TMireloFile::LoadQuestionText(std::string_view name) {
-    ParseQuestionText(*this, ReadWholeFile(name));
+    RecordAppender records(*this);
+    ReadQuestionText(name, *this, records);
 }
 
 void TMireloFile::LoadPlainText(std::string_view name) {

@@ -56,21 +56,26 @@ void WriteCommentField(char* record, std::string_view comment, bool toAnsi) {
 
 }  // namespace
 
-void ParseRaf(TMireloFile& file, std::string_view bytes) {
+void CheckRafSize(std::uint64_t size) {
+    if (size / RafRecordSize > static_cast<std::uint64_t>(MaxRecords) + 1)
+        throw ELimitError(std::string(TooManyRecordsToSaveMessage));
+}
+
+void ParseRaf(TMireloFile& header, std::string_view bytes, RecordVisitor& records) {
+    CheckRafSize(bytes.size());
     if (bytes.size() < RafRecordSize) throw EInOutError(100);
-    const char* header = bytes.data();
-    file.Title = ReadField(header, 1);
-    file.AuthorInfo = ReadField(header, 2);
-    file.CopyrightInfo = ReadField(header, 3);
-    file.ExtraText = ReadField(header, 5);
+    const char* head = bytes.data();
+    header.Title = ReadField(head, 1);
+    header.AuthorInfo = ReadField(head, 2);
+    header.CopyrightInfo = ReadField(head, 3);
+    header.ExtraText = ReadField(head, 5);
 
     // A remainder shorter than a record at the end is never read.
     const std::size_t count = bytes.size() / RafRecordSize - 1;
-    file.Records.reserve(file.Records.size() + count);
+    records.Begin(count);
     for (std::size_t i = 1; i <= count; ++i) {
         const char* raw = bytes.data() + i * RafRecordSize;
-        TQuestionRecord& record = file.Records.emplace_back();
-        record.Number = file.Count() - 1;
+        TQuestionRecord& record = records.NewRecord();
         record.RightAnswer = raw[1];
         record.Level = raw[3];
         record.Line1 = ReadField(raw, 1);
@@ -83,7 +88,18 @@ void ParseRaf(TMireloFile& file, std::string_view bytes) {
         record.AnswerC = ReadField(raw, 7);
         record.AnswerD = ReadField(raw, 8);
         record.AnswerE = ReadField(raw, 9);
+        records.Keep();
     }
+}
+
+void ParseRaf(TMireloFile& file, std::string_view bytes) {
+    RecordAppender records(file);
+    ParseRaf(file, bytes, records);
+}
+
+void ReadRaf(std::string_view name, TMireloFile& header, RecordVisitor& records) {
+    // The size alone tells whether the file holds too many records: refused unread.
+    ParseRaf(header, ReadWholeFile(name, CheckRafSize), records);
 }
 
 std::string BuildRaf(const TMireloFile& file, bool windows) {
@@ -123,7 +139,8 @@ std::string BuildRaf(const TMireloFile& file, bool windows) {
 }
 
 void TMireloFile::LoadRaf(std::string_view name) {
-    ParseRaf(*this, ReadWholeFile(name));
+    RecordAppender records(*this);
+    ReadRaf(name, *this, records);
 }
 
 void TMireloFile::SaveDosRaf(std::string_view name) const {

@@ -1,8 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -198,6 +208,176 @@ TEST(FileIoTest, SaveThroughALinkReplacesTheLinkedFile) {
     EXPECT_EQ(ReadBytes(dir / "echt.qfd"), BuildQuestionText(SmallFile()));
 }
 
+// Runs f in a child process that is stopped after a few seconds, so a call that would
+// wait for ever fails the test instead of hanging it. Returns f's result, or -1 when the
+// child had to be stopped.
+int InChild(const std::function<int()>& f) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);
+        ::_exit(f());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Makes a device node in the test's folder (needs root). Returns false when it cannot.
+bool MakeDevice(const std::string& path, mode_t kind, unsigned major, unsigned minor) {
+    return ::mknod(path.c_str(), kind | 0666, makedev(major, minor)) == 0;
+}
+
+void MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+mode_t KindOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// A save never puts a regular file where something else stands: a FIFO or a character
+// device is written in place, a block device or a socket is refused, and a link that
+// points nowhere gets the file it points to while it stays a link.
+TEST(FileIoTest, SaveNeverReplacesWhatIsNotARegularFile) {
+    TempDir dir;
+    const TMireloFile file = SmallFile();
+    const std::string bytes = BuildQuestionText(file);
+
+    // A FIFO somebody reads gets the bytes.
+    ASSERT_EQ(::mkfifo((dir / "fifo.qfd").c_str(), 0644), 0);
+    const int reader = ::open((dir / "fifo.qfd").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    file.SaveQuestionText(dir / "fifo.qfd");
+    std::string got(bytes.size() + 1, '\0');
+    got.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, got.data(), got.size()))));
+    ::close(reader);
+    EXPECT_EQ(got, bytes);
+    EXPECT_EQ(KindOf(dir / "fifo.qfd"), S_IFIFO);
+
+    // One nobody reads is refused at once rather than waited on.
+    EXPECT_EQ(InChild([&] { return IoCode([&] { file.SaveQuestionText(dir / "fifo.qfd"); }); }), 5);
+    EXPECT_EQ(KindOf(dir / "fifo.qfd"), S_IFIFO);
+    ASSERT_EQ(::symlink("fifo.qfd", (dir / "zur-fifo.qfd").c_str()), 0);
+    EXPECT_EQ(InChild([&] { return IoCode([&] { file.SaveQuestionText(dir / "zur-fifo.qfd"); }); }),
+              5);
+    EXPECT_EQ(KindOf(dir / "zur-fifo.qfd"), S_IFLNK);
+    EXPECT_EQ(KindOf(dir / "fifo.qfd"), S_IFIFO);
+
+    MakeSocket(dir / "sock.qfd");
+    EXPECT_EQ(IoCode([&] { file.SaveQuestionText(dir / "sock.qfd"); }), 5);
+    EXPECT_EQ(KindOf(dir / "sock.qfd"), S_IFSOCK);
+
+    // A dangling link: the file it points to is created, the link stays.
+    ::mkdir((dir / "ziel").c_str(), 0755);
+    ASSERT_EQ(::symlink("ziel/neu.qfd", (dir / "link.qfd").c_str()), 0);
+    file.SaveQuestionText(dir / "link.qfd");
+    EXPECT_EQ(KindOf(dir / "link.qfd"), S_IFLNK);
+    EXPECT_EQ(ReadBytes(dir / "ziel/neu.qfd"), bytes);
+    EXPECT_EQ(TempDir::EntriesOf(dir / "ziel"), std::vector<std::string>{"neu.qfd"});
+
+    // Device nodes of our own, never the system's: the null and full devices, and a block
+    // device with no driver behind it.
+    if (!MakeDevice(dir / "null.qfd", S_IFCHR, 1, 3)) {
+        std::printf("device cases skipped: making a device node needs root\n");
+        return;
+    }
+    ASSERT_TRUE(MakeDevice(dir / "full.qfd", S_IFCHR, 1, 7));
+    ASSERT_TRUE(MakeDevice(dir / "block.qfd", S_IFBLK, 0, 0));
+    file.SaveQuestionText(dir / "null.qfd");
+    EXPECT_EQ(KindOf(dir / "null.qfd"), S_IFCHR);
+    EXPECT_EQ(IoCode([&] { file.SaveQuestionText(dir / "full.qfd"); }), 101);
+    EXPECT_EQ(KindOf(dir / "full.qfd"), S_IFCHR);
+    EXPECT_EQ(IoCode([&] { file.SaveQuestionText(dir / "block.qfd"); }), 5);
+    EXPECT_EQ(KindOf(dir / "block.qfd"), S_IFBLK);
+}
+
+// Only a regular file is read: a FIFO without a writer would make the reader wait for
+// ever, a device never end. Both readers refuse them with 5, without waiting.
+TEST(FileIoTest, OpenRefusesWhatIsNotARegularFile) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo.qfd").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo.raf").c_str(), 0644), 0);
+    MakeSocket(dir / "sock.qfd");
+    std::vector<std::string> names = {dir / "fifo.qfd", dir / "fifo.raf", dir / "sock.qfd"};
+    if (MakeDevice(dir / "null.qfd", S_IFCHR, 1, 3) &&
+        MakeDevice(dir / "null.raf", S_IFCHR, 1, 3)) {
+        names.push_back(dir / "null.qfd");
+        names.push_back(dir / "null.raf");
+    } else {
+        std::printf("device cases skipped: making a device node needs root\n");
+    }
+    for (const std::string& name : names) {
+        EXPECT_EQ(InChild([&] {
+                      TMireloFile file;
+                      return IoCode([&] { file.Open(name); });
+                  }),
+                  5)
+            << name;
+    }
+}
+
+// A crash (kill -9) at any moment before a save is complete leaves the folder as it was:
+// the new content has no name until it takes the target's.
+TEST(FileIoTest, CrashDuringSaveLeavesNothingBehind) {
+    TempDir dir;
+    WriteBytes(dir / "alt.qfd", "alt");
+    for (const char* target : {"alt.qfd", "neu.qfd"}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            auto sink = CreateAtomicFileSink(dir / target);
+            sink->Write("halb geschrieben");
+            ::raise(SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"alt.qfd"}) << target;
+        EXPECT_EQ(ReadBytes(dir / "alt.qfd"), "alt");
+    }
+}
+
+// A folder that takes new files but refuses renames and deletions (append-only): an old
+// file there cannot be replaced, so the save is refused before anything is made; a new
+// file is created whole. Either way nothing else is left in the folder.
+TEST(FileIoTest, AppendOnlyFolderLeavesNothingBehind) {
+    TempDir dir;
+    const std::string folder = dir / "nur-anfuegen";
+    ::mkdir(folder.c_str(), 0755);
+    WriteBytes(folder + "/alt.qfd", "alt");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0 ||
+        (flags |= FS_APPEND_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags)) != 0) {
+        ::close(fd);
+        GTEST_SKIP() << "cannot make an append-only folder here (needs root and a file "
+                        "system with file attributes): "
+                     << std::strerror(errno);
+    }
+    const TMireloFile file = SmallFile();
+    const int oldCode = IoCode([&] { file.SaveQuestionText(folder + "/alt.qfd"); });
+    const int newCode = IoCode([&] { file.SaveQuestionText(folder + "/neu.qfd"); });
+    std::vector<std::string> entries = TempDir::EntriesOf(folder);
+    flags &= ~FS_APPEND_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    ::close(fd);
+
+    EXPECT_EQ(oldCode, 5);
+    EXPECT_EQ(newCode, 0);
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"alt.qfd", "neu.qfd"}));
+    EXPECT_EQ(ReadBytes(folder + "/alt.qfd"), "alt");
+    EXPECT_EQ(ReadBytes(folder + "/neu.qfd"), BuildQuestionText(file));
+}
+
 TEST(FileIoTest, SavesReplaceTheWholeOldContent) {
     TempDir dir;
     const std::string target = dir / "mir-f.raf";
@@ -253,6 +433,34 @@ TEST(FileIoTest, TooManyRecordsAreNotWritten) {
     TMireloFile back;
     back.Open(dir / "mir-f");
     EXPECT_EQ(back.Count(), MaxRecords);
+}
+
+// A RAF file longer than 9999 records is refused by its size, before anything is read or
+// set, with the writers' message; one record less is read.
+TEST(FileIoTest, TooManyRecordsAreNotRead) {
+    TempDir dir;
+    const std::string name = dir / "gross.raf";
+    const auto tooLong = static_cast<off_t>(RafRecordSize * (MaxRecords + 2));
+    WriteBytes(name, "");
+    ASSERT_EQ(::truncate(name.c_str(), tooLong), 0);  // sparse: no disk needed
+    TMireloFile file;
+    try {
+        file.Open(name);
+        FAIL();
+    } catch (const ELimitError& e) {
+        EXPECT_EQ(std::string(e.what()), TooManyRecordsToSaveMessage);
+    }
+    EXPECT_TRUE(file.Records.empty());
+
+    ASSERT_EQ(::truncate(name.c_str(), tooLong - 1), 0);
+    file.Open(name);
+    EXPECT_EQ(file.Count(), MaxRecords);
+
+    // The same for bytes already in memory.
+    TMireloFile parsed;
+    EXPECT_THROW(ParseRaf(parsed, std::string(static_cast<std::size_t>(tooLong), '\0')),
+                 ELimitError);
+    EXPECT_TRUE(parsed.Records.empty());
 }
 
 }  // namespace
