@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "questions/Codepage.h"
 #include "questions/Errors.h"
 #include "questions/Mircls.h"
+#include "tools/DumpCommand.h"
 
 namespace {
 
@@ -48,31 +47,6 @@ constexpr std::string_view kExportRefused =
 int Usage() {
     std::cerr << kUsage;
     return 2;
-}
-
-std::string Text(std::string_view dos) {
-    return Cp437ToUtf8(dos);
-}
-
-nlohmann::ordered_json Dump(const TMireloFile& file) {
-    nlohmann::ordered_json doc;
-    doc["title"] = Text(file.Title);
-    doc["authorInfo"] = Text(file.AuthorInfo);
-    doc["copyrightInfo"] = Text(file.CopyrightInfo);
-    doc["extraText"] = Text(file.ExtraText);
-    auto records = nlohmann::ordered_json::array();
-    for (const TQuestionRecord& r : file.Records) {
-        nlohmann::ordered_json record;
-        record["rightAnswer"] = Text(std::string_view(&r.RightAnswer, 1));
-        record["level"] = Text(std::string_view(&r.Level, 1));
-        record["comment"] = Text(r.Comment);
-        record["lines"] = {Text(r.Line1), Text(r.Line2), Text(r.Line3)};
-        record["answers"] = {Text(r.AnswerA), Text(r.AnswerB), Text(r.AnswerC), Text(r.AnswerD),
-                             Text(r.AnswerE)};
-        records.push_back(std::move(record));
-    }
-    doc["records"] = std::move(records);
-    return doc;
 }
 
 bool HasExportPrefix(std::string path) {
@@ -125,9 +99,7 @@ int Run(const std::vector<std::string>& args) {
     if (args[0] == "convert") return Convert(rest);
     if (args[0] == "dump") {
         if (rest.size() != 1) return Usage();
-        TMireloFile file;
-        file.Open(rest[0]);
-        std::cout << Dump(file).dump(2) << "\n";
+        DumpQuestionFile(rest[0], std::cout);
         return 0;
     }
     return Usage();

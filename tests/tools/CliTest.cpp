@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../questions/TestFiles.h"
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
+#include "tools/DumpCommand.h"
 
 namespace {
 
@@ -101,6 +104,74 @@ TEST(CliTest, DumpKeepsEveryByteAsItsCodePoint) {
     EXPECT_EQ(back, all);
 }
 
+// The dump's content as a JSON library's tree, from the file read by Open: the reference
+// for the streaming dump.
+nlohmann::ordered_json ReferenceDump(const TMireloFile& file) {
+    auto text = [](std::string_view dos) { return Cp437ToUtf8(dos); };
+    nlohmann::ordered_json doc;
+    doc["title"] = text(file.Title);
+    doc["authorInfo"] = text(file.AuthorInfo);
+    doc["copyrightInfo"] = text(file.CopyrightInfo);
+    doc["extraText"] = text(file.ExtraText);
+    doc["records"] = nlohmann::ordered_json::array();
+    for (const TQuestionRecord& r : file.Records) {
+        nlohmann::ordered_json record;
+        record["rightAnswer"] = text(std::string_view(&r.RightAnswer, 1));
+        record["level"] = text(std::string_view(&r.Level, 1));
+        record["comment"] = text(r.Comment);
+        record["lines"] = {text(r.Line1), text(r.Line2), text(r.Line3)};
+        record["answers"] = {text(r.AnswerA), text(r.AnswerB), text(r.AnswerC), text(r.AnswerD),
+                             text(r.AnswerE)};
+        doc["records"].push_back(std::move(record));
+    }
+    return doc;
+}
+
+std::string RandomBytes(std::mt19937& random, std::size_t size) {
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// Random files of every byte value in every field, in both formats, and RAF files of
+// pure noise: the dump parses to the reference's content and has the bytes the library
+// writes for it.
+TEST(CliTest, DumpMatchesTheJsonLibraryOnRandomFiles) {
+    TempDir dir;
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 40; ++round) {
+        TMireloFile file;
+        file.Title = RandomBytes(random, random() % 40);
+        file.AuthorInfo = RandomBytes(random, random() % 200);
+        file.ExtraText = RandomBytes(random, random() % 40);
+        const int count = 1 + static_cast<int>(random() % 30);
+        for (int i = 0; i < count; ++i) {
+            file.Append();
+            TQuestionRecord& r = file.WorkRecord;
+            r.RightAnswer = static_cast<char>(random());
+            r.Level = static_cast<char>(random());
+            for (auto* text : {&r.Line1, &r.Line2, &r.Line3})
+                *text = RandomBytes(random, random() % 51);
+            r.Comment = RandomBytes(random, random() % 36);
+            for (auto* text : {&r.AnswerA, &r.AnswerB, &r.AnswerC, &r.AnswerD, &r.AnswerE})
+                *text = RandomBytes(random, random() % 35);
+        }
+        file.SaveAs(dir / "f.qfd", SaveQuestionTextKind);
+        file.SaveAs(dir / "f.raf", SaveDosRafKind);
+        WriteBytes(dir / "noise.raf", RandomBytes(random, RafRecordSize * (2 + random() % 20) +
+                                                              random() % RafRecordSize));
+        for (const char* name : {"f.qfd", "f.raf", "noise.raf"}) {
+            TMireloFile read;
+            read.Open(dir / name);
+            std::ostringstream out;
+            DumpQuestionFile(dir / name, out);
+            const nlohmann::ordered_json expected = ReferenceDump(read);
+            ASSERT_EQ(nlohmann::ordered_json::parse(out.str()), expected) << name << " " << round;
+            ASSERT_EQ(out.str(), expected.dump(2) + "\n") << name << " " << round;
+        }
+    }
+}
+
 struct ConvertCase {
     const char* to;
     const char* output;
@@ -159,6 +230,7 @@ TEST(CliTest, FailuresPrintTheGermanMessageAndExit1) {
     TempDir dir;
     WriteBytes(dir / "kaputt.qfd", "Titel\r\n:zwei\r\n");
     WriteBytes(dir / "kurz.raf", std::string(100, 'x'));
+    WriteBytes(dir / "nul.qfd", std::string("T- MIRELO-Datei\r\n:1\0\r\n", 22));
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"dump", dir / "fehlt.qfd"}, "Datei nicht gefunden\n"},
         {{"dump", dir / "kein/ordner.qfd"}, "Ungültiger Dateiname\n"},
@@ -167,6 +239,8 @@ TEST(CliTest, FailuresPrintTheGermanMessageAndExit1) {
         {{"convert", dir / "fehlt.qfd", dir / "x.qfd", "--to", "qfd"}, "Datei nicht gefunden\n"},
         {{"convert", dir / "kaputt.qfd", dir / "x.qfd", "--to", "qfd"},
          "'zwei' ist kein gültiger Integerwert\n"},
+        // A NUL in the count line must not cut the message.
+        {{"dump", dir / "nul.qfd"}, "'1?' ist kein gültiger Integerwert\n"},
     };
     for (const auto& [args, message] : cases) {
         const Result r = RunCli(dir, args);
