@@ -1,6 +1,8 @@
 #include "questions/Codepage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -33,9 +35,30 @@ constexpr ByteTable MakeTable(bool dosToAnsi) {
 constexpr ByteTable kDosToAnsi = MakeTable(true);
 constexpr ByteTable kAnsiToDos = MakeTable(false);
 
+constexpr bool KeepsAscii(const ByteTable& table) {
+    for (int i = 0; i < 0x80; ++i)
+        if (table[i] != i) return false;
+    return true;
+}
+static_assert(KeepsAscii(kDosToAnsi) && KeepsAscii(kAnsiToDos), "the word skip relies on it");
+
+// Both tables change only bytes from 0x80 up, and most texts hold few of them: eight
+// bytes at a time are passed over unless one of them has its high bit set.
+void TranslateInPlace(char* text, std::size_t length, const ByteTable& table) {
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        if ((word & 0x8080808080808080ULL) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            text[k] = static_cast<char>(table[static_cast<unsigned char>(text[k])]);
+    }
+    for (; i < length; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+}
+
 std::string Translate(std::string_view text, const ByteTable& table) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    TranslateInPlace(out.data(), out.size(), table);
     return out;
 }
 
@@ -149,6 +172,5 @@ std::string Utf8ToCp437(std::string_view text) {
 }
 
 void DosToAnsiInPlace(char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        text[i] = static_cast<char>(kDosToAnsi[static_cast<unsigned char>(text[i])]);
+    TranslateInPlace(text, length, kDosToAnsi);
 }

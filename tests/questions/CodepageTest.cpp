@@ -45,6 +45,20 @@ TEST(CodepageTest, ConversionKeepsLengthOfFullText) {
     EXPECT_EQ(AnsiToDos(DosToAnsi(text)), text);
 }
 
+// The conversion passes over runs of plain bytes a block at a time: a letter is found at
+// every position among them, and in place as the RAF writer uses it.
+TEST(CodepageTest, LetterIsConvertedAtEveryPosition) {
+    for (std::size_t at = 0; at < 255; ++at) {
+        std::string dos(255, 'a'), ansi(255, 'a');
+        dos[at] = '\x9A';
+        ansi[at] = '\xDC';
+        ASSERT_EQ(DosToAnsi(dos), ansi) << at;
+        ASSERT_EQ(AnsiToDos(ansi), dos) << at;
+        DosToAnsiInPlace(dos.data() + 1, dos.size() - 1);
+        ASSERT_EQ(dos.substr(1), ansi.substr(1)) << at;
+    }
+}
+
 struct ZeroPadCase {
     int width;
     int number;
