@@ -10,22 +10,37 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <memory>
+
+// The name of the driver's timer, so a test can see that none is left behind.
+inline const char kWhenModalTimer[] = "WhenModal";
+
+// Whether every WhenModal has finished and freed its timer. The timer goes with the next
+// turn of the event loop, so check with QTRY_VERIFY.
+inline bool NoModalDriverLeft() {
+    return !QCoreApplication::instance()->findChild<QTimer*>(QLatin1String(kWhenModalTimer),
+                                                             Qt::FindDirectChildrenOnly);
+}
 
 template <class Dialog>
 void WhenModal(std::function<void(Dialog&)> action) {
-    auto timer = std::make_shared<QTimer>();
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
+    // Owned by the application and deleted once done: a timer held by its own callback
+    // would never be freed.
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setObjectName(QLatin1String(kWhenModalTimer));
     timer->setInterval(10);
-    QObject::connect(timer.get(), &QTimer::timeout, [timer, clock, action] {
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action] {
         if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
             timer->stop();
             action(*dialog);
+            // Only now: the action may spin the event loop, and this callback still runs.
+            timer->deleteLater();
             return;
         }
-        if (clock->elapsed() > 5000) {
+        if (clock.elapsed() > 5000) {
             timer->stop();
+            timer->deleteLater();
             qWarning("WhenModal: the expected dialog did not come up");
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (!widget->isVisible() || !widget->isModal()) continue;

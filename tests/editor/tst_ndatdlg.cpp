@@ -26,6 +26,9 @@ using platform::testing::RecordingHelp;
 class TestNeueDatDlg : public QObject {
     Q_OBJECT
 private slots:
+    // No dialog driver is left running or allocated after a test.
+    void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
+
     void initTestCase() { platform::SetHelpFile(QStringLiteral("Borvan.hlp")); }
 
     void layout_data();

@@ -41,6 +41,9 @@ QAbstractButton* ButtonWithText(const QMessageBox& box, const QString& text) {
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
+    // No dialog driver is left running or allocated after a test.
+    void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
+
     void boxByKind_data();
     void boxByKind();
     void buttons_data();

@@ -24,6 +24,9 @@ using platform::testing::ScriptedDialogs;
 class TestErrors : public QObject {
     Q_OBJECT
 private slots:
+    // No dialog driver is left running or allocated after a test.
+    void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
+
     void fullStopRule_data();
     void fullStopRule();
     void runCommandShowsErrorBox();
