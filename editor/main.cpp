@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     platform::SetApplicationTitle(QStringLiteral("Borvan für Mirelo"));
     platform::SetHelpFile(QStringLiteral("Borvan.hlp"));
     QApplication::setWindowIcon(BorvanIcons::ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(BORVAN_APP_ID));
 
     // The main window reads the command line while it is made.
     TBorvanFrm mainWindow(QApplication::arguments().mid(1));
