@@ -24,7 +24,9 @@ for f in ./usr/bin/borvan ./usr/bin/borvan-cli ./usr/bin/setup \
     ./usr/share/doc/borvan/copyright ./usr/share/doc/borvan/changelog.gz; do
     grep -qxF "$f" <<<"$contents" || { echo "missing in the package: $f"; exit 1; }
 done
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Depends lacks Qt"; exit 1; }
+for dep in libqt6widgets6 libqt6svg6; do
+    dpkg-deb -f "$deb" Depends | grep -q "$dep" || { echo "Depends lacks $dep"; exit 1; }
+done
 [ -z "$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'postinst|prerm|postrm|preinst')" ] ||
     { echo "the package has maintainer scripts"; exit 1; }
 
