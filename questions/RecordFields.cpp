@@ -41,3 +41,11 @@ std::size_t FieldCapacity(RecordField field) {
     TQuestionRecord record;
     return WithField(record, field, [](const auto& text) { return text.capacity; });
 }
+
+std::string_view FieldName(RecordField field) {
+    static constexpr std::string_view kNames[] = {
+        "Frage 1",   "Frage 2",   "Frage 3",   "Antwort a", "Antwort b",
+        "Antwort c", "Antwort d", "Antwort e", "Kommentar",
+    };
+    return kNames[static_cast<int>(field)];
+}

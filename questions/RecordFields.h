@@ -46,3 +46,7 @@ std::string_view FieldText(const TQuestionRecord& record, RecordField field);
 // Cuts the text to the field's capacity, as every store does.
 void SetFieldText(TQuestionRecord& record, RecordField field, std::string_view text);
 std::size_t FieldCapacity(RecordField field);
+
+// The field's name as the window and borvan-cli show it: "Frage 1" to "Frage 3",
+// "Antwort a" to "Antwort e", "Kommentar".
+std::string_view FieldName(RecordField field);
