@@ -10,12 +10,15 @@
 #include "questions/Errors.h"
 #include "questions/Mircls.h"
 #include "tools/DumpCommand.h"
+#include "tools/FindCommand.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "Aufruf: borvan-cli convert EINGABE AUSGABE --to qfd|dos-raf|win-raf\n"
     "        borvan-cli dump EINGABE\n"
+    "        borvan-cli find EINGABE TEXT [--field all|question|answers|comment]\n"
+    "                   [--case] [--word] [--umlauts]\n"
     "        borvan-cli --help\n";
 
 constexpr std::string_view kHelp =
@@ -35,6 +38,18 @@ constexpr std::string_view kHelp =
     "      Liest EINGABE und gibt den Inhalt als JSON aus: title, authorInfo,\n"
     "      copyrightInfo, extraText und records (rightAnswer, level, comment, lines,\n"
     "      answers). Die Texte der Datei (Codepage 437) werden als UTF-8 ausgegeben.\n"
+    "\n"
+    "  borvan-cli find EINGABE TEXT [--field all|question|answers|comment]\n"
+    "                 [--case] [--word] [--umlauts]\n"
+    "      Sucht TEXT in den Fragen von EINGABE und gibt je Feld mit Treffer eine\n"
+    "      Zeile aus: Nummer des Datensatzes (ab 1), Name des Feldes und sein Text,\n"
+    "      durch Tabulatoren getrennt. --field wählt die Felder (alle, die drei\n"
+    "      Fragezeilen, die Antworten, den Kommentar). Ohne Optionen gilt\n"
+    "      Groß-/Kleinschreibung gleich, Umlaute nicht:\n"
+    "        --case     Groß-/Kleinschreibung beachten\n"
+    "        --word     nur ganze Wörter\n"
+    "        --umlauts  ä = ae, ö = oe, ü = ue, ß = ss\n"
+    "      Rückgabewert 3, wenn TEXT nirgends vorkommt.\n"
     "\n"
     "Rückgabewerte: 0 bei Erfolg; 1 bei einem Fehler, dessen Meldung auf der\n"
     "Fehlerausgabe steht; 2 bei falschem Aufruf.\n";
@@ -97,6 +112,10 @@ int Run(const std::vector<std::string>& args) {
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (args[0] == "convert") return Convert(rest);
+    if (args[0] == "find") {
+        const int code = FindCommand(rest);
+        return code == kWrongUsage ? Usage() : code;
+    }
     if (args[0] == "dump") {
         if (rest.size() != 1) return Usage();
         DumpQuestionFile(rest[0], std::cout);

@@ -277,9 +277,83 @@ TEST(CliTest, HelpExplainsCommandsAndExitCodes) {
     TempDir dir;
     const Result r = RunCli(dir, {"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* word :
-         {"convert", "dump", "qfd", "dos-raf", "win-raf", "mir-", "JSON", "2 bei"})
+    for (const char* word : {"convert", "dump", "find", "--umlauts", "qfd", "dos-raf", "win-raf",
+                             "mir-", "JSON", "2 bei"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
+}
+
+TEST(CliTest, FindPrintsEveryMatchingField) {
+    TempDir dir;
+    TMireloFile file;
+    const auto add = [&file](const char* line1, const char* answerA, const char* answerB,
+                             const char* comment) {
+        file.Append();
+        file.WorkRecord.Line1 = Utf8ToCp437(line1);
+        file.WorkRecord.AnswerA = Utf8ToCp437(answerA);
+        file.WorkRecord.AnswerB = Utf8ToCp437(answerB);
+        file.WorkRecord.Comment = Utf8ToCp437(comment);
+    };
+    add("Welcher Fluss fließt durch Wien?", "die Donau", "der Main", "Donau? Donau!");
+    add("Wie groß ist die Größe?", "GROESSE", "Donaueschingen", "");
+    add("Was kostet das?", "1 Euro", "2 Euro", "");
+    file.First();
+    file.SaveAs(dir / "fragen.qfd", SaveQuestionTextKind);
+    const std::string name = dir / "fragen.qfd";
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* out;
+    };
+    const Case cases[] = {
+        {{"donau"},
+         0,
+         "1\tAntwort a\tdie Donau\n1\tKommentar\tDonau? Donau!\n2\tAntwort b\tDonaueschingen\n"},
+        {{"donau", "--word"}, 0, "1\tAntwort a\tdie Donau\n1\tKommentar\tDonau? Donau!\n"},
+        {{"--field", "answers", "DONAU"},
+         0,
+         "1\tAntwort a\tdie Donau\n2\tAntwort b\tDonaueschingen\n"},
+        {{"Donau", "--field=comment"}, 0, "1\tKommentar\tDonau? Donau!\n"},
+        {{"donau", "--case"}, 3, ""},
+        {{"größe"}, 0, "2\tFrage 1\tWie groß ist die Größe?\n"},
+        {{"größe", "--umlauts"}, 0, "2\tFrage 1\tWie groß ist die Größe?\n2\tAntwort a\tGROESSE\n"},
+        {{"Groesse", "--umlauts", "--case"}, 0, "2\tFrage 1\tWie groß ist die Größe?\n"},
+        {{"Moldau"}, 3, ""},
+        // The euro sign has no place in the file's code page: nothing matches, not even "?".
+        {{"€"}, 3, ""},
+        {{"?"},
+         0,
+         "1\tFrage 1\tWelcher Fluss fließt durch Wien?\n1\tKommentar\tDonau? Donau!\n"
+         "2\tFrage 1\tWie groß ist die Größe?\n3\tFrage 1\tWas kostet das?\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"find", name};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = RunCli(dir, args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0] << r.err;
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.err, "");
+    }
+
+    const Result missing = RunCli(dir, {"find", dir / "fehlt.qfd", "Donau"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "Datei nicht gefunden\n");
+
+    const std::vector<std::string> wrong[] = {
+        {"find", name},
+        {"find", name, ""},
+        {"find", name, "Donau", "mehr"},
+        {"find", name, "Donau", "--field"},
+        {"find", name, "Donau", "--field", "titel"},
+        {"find", name, "Donau", "--field", "all", "--field", "comment"},
+        {"find", name, "Donau", "--gross"},
+    };
+    for (const auto& args : wrong) {
+        const Result r = RunCli(dir, args);
+        EXPECT_EQ(r.exitCode, 2) << args.back();
+        EXPECT_NE(r.err.find("borvan-cli find"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace
