@@ -1,7 +1,9 @@
 // Load and save speed of the question file formats on a file of 9999 questions, each
 // against its floor measured in the same run: for loads, reading the file's bytes and
 // finding every line end with memchr; for saves, writing the same bytes to a temporary
-// file, flushing it to disk and renaming it over the target. Prints each ratio at the end.
+// file, flushing it to disk and renaming it over the target. Searching all fields for a
+// text found only in the last record, with letter case and umlauts folded, against memmem
+// for the text over the file's bytes. Prints each ratio at the end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -21,6 +23,7 @@
 #include "questions/Codepage.h"
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
+#include "questions/Search.h"
 
 namespace {
 
@@ -60,6 +63,8 @@ std::string Sentence(std::mt19937& random, std::size_t maxLength) {
     return text;
 }
 
+constexpr const char* kFarText = "bei Donauwörth";
+
 void Prepare() {
     Fixture& f = Data();
     char pattern[] = "/tmp/borvan-bench-XXXXXX";
@@ -85,6 +90,8 @@ void Prepare() {
         if (random() % 2) r.AnswerD = Sentence(random, 30);
         if (random() % 4 == 0) r.AnswerE = Sentence(random, 25);
     }
+    // The only record that holds the searched text, in the field searched last.
+    f.file.WorkRecord.Comment = Utf8ToCp437(kFarText);
     f.file.First();
     f.qfd = f.dir + "/fragen.qfd";
     f.raf = f.dir + "/mir-fragen.raf";
@@ -184,6 +191,29 @@ void BM_FloorSaveRaf(benchmark::State& state) {
     for (auto _ : state) WriteAndRename(Data().rafBytes, Data().dir + "/boden.raf");
 }
 
+// ---- search
+
+void BM_FindInLastRecord(benchmark::State& state) {
+    const std::vector<TQuestionRecord>& records = Data().file.Records;
+    const std::string typed = Utf8ToCp437("DONAUWOERTH");
+    for (auto _ : state) {
+        const TextSearch search(typed, {.umlauts = true});
+        const auto match = search.Find(records, {}, SearchDirection::Forward);
+        if (!match || match->record != MaxRecords - 1) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(match);
+    }
+}
+
+void BM_FloorFindMemmem(benchmark::State& state) {
+    const std::string& bytes = Data().qfdBytes;
+    const std::string stored = Utf8ToCp437("Donauwörth");
+    for (auto _ : state) {
+        const void* at = ::memmem(bytes.data(), bytes.size(), stored.data(), stored.size());
+        if (at == nullptr) state.SkipWithError("not found");
+        benchmark::DoNotOptimize(at);
+    }
+}
+
 BENCHMARK(BM_FloorLoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorLoadRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -193,6 +223,8 @@ BENCHMARK(BM_SaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorSaveRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDosRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveWinRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorFindMemmem)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindInLastRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -208,6 +240,7 @@ int main(int argc, char** argv) {
         {"BM_SaveQuestionText", "BM_FloorSaveQuestionText", 2.0},
         {"BM_SaveDosRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_SaveWinRaf", "BM_FloorSaveRaf", 2.0},
+        {"BM_FindInLastRecord", "BM_FloorFindMemmem", 3.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
