@@ -8,6 +8,7 @@
 
 #include "about/VeloraHotLabel.h"
 #include "about/WebPage.h"
+#include "borvan/Version.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
 #include "platform/Shell.h"
@@ -39,6 +40,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
     Comments = ui_->Comments;
     Copyright = ui_->Copyright;
     Version = ui_->Version;
+    Version->setText(
+        QStringLiteral("Version %1 für Windows (32-Bit)").arg(QLatin1String(borvan::kVersion)));
     ProductName = ui_->ProductName;
     Bevel1 = ui_->Bevel1;
     Button1 = ui_->Button1;

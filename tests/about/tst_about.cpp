@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "about/About.h"
 #include "about/VeloraHotLabel.h"
 #include "about/WebPage.h"
+#include "borvan/Version.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
 #include "platform/testing/RecordingShell.h"
@@ -108,7 +110,13 @@ void TestAbout::layout() {
 void TestAbout::textsAndFonts() {
     TAboutBox box;
     QCOMPARE(box.ProductName->text(), QStringLiteral("Borvan für Mirelo"));
-    QCOMPARE(box.Version->text(), QStringLiteral("Version 1.1.8 für Windows (32-Bit)"));
+    // The version is the one the build was made with.
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))
+                .match(QLatin1String(borvan::kVersion))
+                .hasMatch());
+    QCOMPARE(
+        box.Version->text(),
+        QStringLiteral("Version %1 für Windows (32-Bit)").arg(QLatin1String(borvan::kVersion)));
     // Heights in pixels; the text face where the system has it, else the desktop's.
     const QFont text = platform::TextFont(11);
     QCOMPARE(box.ProductName->font().pixelSize(), 19);
