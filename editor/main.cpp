@@ -5,9 +5,9 @@
 
 #include "about/About.h"
 #include "editor/BorvanFrm.h"
+#include "editor/HelpTopics.h"
 #include "editor/Icons.h"
 #include "platform/ErrorHandler.h"
-#include "platform/Help.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
     platform::SetApplicationTitle(QStringLiteral("Borvan für Mirelo"));
-    platform::SetHelpFile(QStringLiteral("Borvan.hlp"));
+    BorvanHelp::Install();
     QApplication::setWindowIcon(BorvanIcons::ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(BORVAN_APP_ID));
 

@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-QString g_title = QStringLiteral("Borvan für Mirelo");
+QString g_title;  // the application's, set when it starts
 }
 
 void SetApplicationTitle(const QString& title) {

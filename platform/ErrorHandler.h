@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// The application's title, used as the error box's caption ("Borvan für Mirelo").
+// The application's title, used as the error box's caption; empty until the application
+// sets it.
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 

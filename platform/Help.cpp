@@ -13,55 +13,46 @@
 #include "platform/HelpViewer.h"
 #include "platform/Shell.h"
 
-// Resources of a static library must be pulled in by name, outside any namespace.
-static void InitHelpPages() {
-    Q_INIT_RESOURCE(help);
-}
-
 namespace platform {
 
 namespace {
 
-constexpr char kContentsPage[] = "inhalt.html";
-constexpr char kIndexPage[] = "index.html";
-constexpr char kHelpFileName[] = "Borvan.hlp";
-
+HelpBook g_book;
 QString g_helpFile;
 HelpSystem* g_system = nullptr;
 QPointer<HelpViewer> g_viewer;
 
-void EnsurePages() {
-    static const bool done = (InitHelpPages(), true);
-    (void)done;
+// The file behind a page's address: "qrc:/help/x.html" -> ":/help/x.html".
+QString LocalPath(const QUrl& url) {
+    if (url.scheme() == QLatin1String("qrc")) return QLatin1Char(':') + url.path();
+    return url.toLocalFile();
 }
 
-QString ResourcePath(const QUrl& url) {
-    // "qrc:/help/x.html" -> ":/help/x.html"
-    return QLatin1Char(':') + url.path();
+QUrl PageUrl(const QString& page) {
+    return QUrl(g_book.pageRoot).resolved(QUrl(page));
 }
 
 bool PageExists(const QString& page) {
-    EnsurePages();
-    const QUrl url = QUrl(QString::fromLatin1(kHelpPageRoot)).resolved(QUrl(page));
-    return QFile::exists(ResourcePath(url));
+    return QFile::exists(LocalPath(PageUrl(page)));
 }
 
 // One look for every page, the viewer's own "not found" page included.
 QString PageStyleSheet() {
-    EnsurePages();
-    QFile file(QStringLiteral(":/help/help.css"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    QFile file(g_book.styleSheet);
+    return !g_book.styleSheet.isEmpty() && file.open(QIODevice::ReadOnly)
+               ? QString::fromUtf8(file.readAll())
+               : QString();
 }
 
 QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// Whether the help file named is the one whose pages are built in.
+// Whether the help file named is the one the book stands for.
 bool IsOurHelpFile(const QString& helpFile) {
     // Only the name counts, whichever separator the folder was written with.
     const QString name = helpFile.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    return name.compare(QString::fromLatin1(kHelpFileName), Qt::CaseInsensitive) == 0;
+    return !g_book.fileName.isEmpty() && name.compare(g_book.fileName, Qt::CaseInsensitive) == 0;
 }
 
 class RealHelp : public HelpSystem {
@@ -100,10 +91,19 @@ HelpSystem& System() {
 
 }  // namespace
 
+void SetHelpBook(const HelpBook& book) {
+    g_book = book;
+    if (g_viewer) g_viewer->browser()->document()->setDefaultStyleSheet(PageStyleSheet());
+}
+
+const HelpBook& CurrentHelpBook() {
+    return g_book;
+}
+
 QList<QPair<QString, QString>> HelpKeywords() {
-    EnsurePages();
     QList<QPair<QString, QString>> keywords;
-    QFile file(QStringLiteral(":/help/") + QString::fromLatin1(kIndexPage));
+    if (g_book.indexPage.isEmpty()) return keywords;
+    QFile file(LocalPath(PageUrl(g_book.indexPage)));
     if (!file.open(QIODevice::ReadOnly)) return keywords;
     const QString html = QString::fromUtf8(file.readAll());
     static const QRegularExpression link(
@@ -118,14 +118,14 @@ QList<QPair<QString, QString>> HelpKeywords() {
 QString HelpPageForCommand(int command, const QString& data) {
     switch (command) {
         case HELP_CONTENTS:
-            return QString::fromLatin1(kContentsPage);
+            return g_book.contentsPage;
         case HELP_KEY: {
             const QString keyword = data.trimmed();
             if (!keyword.isEmpty()) {
                 for (const auto& [word, page] : HelpKeywords())
                     if (word.compare(keyword, Qt::CaseInsensitive) == 0) return page;
             }
-            return QString::fromLatin1(kIndexPage);
+            return g_book.indexPage;
         }
         default:
             return QString();
@@ -133,32 +133,18 @@ QString HelpPageForCommand(int command, const QString& data) {
 }
 
 QString HelpPageForContext(int context) {
-    // F1 in the main window asks for context 1.
-    if (context == 1) return QStringLiteral("hauptfenster.html");
+    for (const auto& [number, page] : g_book.contexts)
+        if (number == context) return page;
     return QString();
 }
 
 QString HelpPageForTopic(const QString& topic) {
-    static const QList<QPair<QString, QString>> topics = {
-        {QStringLiteral("Inhalt"), QStringLiteral("inhalt.html")},
-        {QStringLiteral("Index"), QStringLiteral("index.html")},
-        {QStringLiteral("Hauptfenster"), QStringLiteral("hauptfenster.html")},
-        {QStringLiteral("Datensatz"), QStringLiteral("datensatz.html")},
-        {QStringLiteral("Antworten"), QStringLiteral("antworten.html")},
-        {QStringLiteral("Schwierigkeit"), QStringLiteral("schwierigkeit.html")},
-        {QStringLiteral("Navigation"), QStringLiteral("navigation.html")},
-        {QStringLiteral("Dateien"), QStringLiteral("dateien.html")},
-        {QStringLiteral("Export"), QStringLiteral("export.html")},
-        {QStringLiteral("NeueMireloDatei"), QStringLiteral("neue-datei.html")},
-        {QStringLiteral("Kommandozeile"), QStringLiteral("kommandozeile.html")},
-    };
-    for (const auto& [name, page] : topics)
+    for (const auto& [name, page] : g_book.topics)
         if (name.compare(topic.trimmed(), Qt::CaseInsensitive) == 0) return page;
     return QString();
 }
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
-    EnsurePages();
     setOpenExternalLinks(false);
 }
 
@@ -173,7 +159,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
         }
         const QUrl resolved =
             source().isValid() && name.isRelative() ? source().resolved(name) : name;
-        if (!name.path().isEmpty() && !QFile::exists(ResourcePath(resolved))) {
+        if (!name.path().isEmpty() && !QFile::exists(LocalPath(resolved))) {
             showNotFound(QStringLiteral("Seite \u201E%1\u201C").arg(name.path()));
             return;
         }
@@ -185,14 +171,15 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 void HelpBrowser::showNotFound(const QString& what) {
     notFound_ = true;
     // Leave the source as it was so "back" still leads somewhere sensible.
-    setHtml(
-        QStringLiteral("<html><head><title>Nicht gefunden</title></head><body>"
-                       "<h2>Nicht gefunden</h2>"
-                       "<p>%1 ist in der Hilfe zu %2 nicht vorhanden.</p>"
-                       "<p>Weiter mit dem <a href=\"%3inhalt.html\">Inhalt</a> oder dem "
-                       "<a href=\"%3index.html\">Stichwortverzeichnis</a>.</p>"
-                       "</body></html>")
-            .arg(Escaped(what), Escaped(ApplicationTitle()), QString::fromLatin1(kHelpPageRoot)));
+    setHtml(QStringLiteral("<html><head><title>Nicht gefunden</title></head><body>"
+                           "<h2>Nicht gefunden</h2>"
+                           "<p>%1 ist in der Hilfe zu %2 nicht vorhanden.</p>"
+                           "<p>Weiter mit dem <a href=\"%3\">Inhalt</a> oder dem "
+                           "<a href=\"%4\">Stichwortverzeichnis</a>.</p>"
+                           "</body></html>")
+                .arg(Escaped(what), Escaped(ApplicationTitle()),
+                     Escaped(PageUrl(g_book.contentsPage).toString()),
+                     Escaped(PageUrl(g_book.indexPage).toString())));
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -226,9 +213,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(browser_);
 
     connect(contents, &QPushButton::clicked, this,
-            [this] { RunCommand([this] { showPage(QString::fromLatin1(kContentsPage)); }); });
+            [this] { RunCommand([this] { showPage(g_book.contentsPage); }); });
     connect(index, &QPushButton::clicked, this,
-            [this] { RunCommand([this] { showPage(QString::fromLatin1(kIndexPage)); }); });
+            [this] { RunCommand([this] { showPage(g_book.indexPage); }); });
     connect(back_, &QPushButton::clicked, this,
             [this] { RunCommand([this] { browser_->backward(); }); });
     connect(forward_, &QPushButton::clicked, this,
@@ -238,7 +225,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpViewer::showPage(const QString& page) {
-    browser_->setSource(QUrl(QString::fromLatin1(kHelpPageRoot) + page));
+    browser_->setSource(PageUrl(page));
     bringUp();
 }
 

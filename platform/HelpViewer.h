@@ -9,18 +9,16 @@ class QPushButton;
 
 namespace platform {
 
-// Where the built-in help pages live.
-inline constexpr char kHelpPageRoot[] = "qrc:/help/";
-
-// Which page a request shows: a file name under kHelpPageRoot, or empty when the request
-// names nothing the help file has. A keyword that the index doesn't list gives the index.
+// Which page of the help book a request shows: a file name under its page root, or empty
+// when the request names nothing the book has. A keyword that the index doesn't list gives
+// the index.
 QString HelpPageForCommand(int command, const QString& data);
 QString HelpPageForContext(int context);
 QString HelpPageForTopic(const QString& topic);
-// The keywords of the index page and the page (with anchor) each one leads to.
+// The keywords of the book's index page and the page (with anchor) each one leads to.
 QList<QPair<QString, QString>> HelpKeywords();
 
-// The text pane of the help viewer: shows the built-in pages, its own "not found" page for
+// The text pane of the help viewer: shows the book's pages, its own "not found" page for
 // a link to a page that isn't there, and hands web addresses to the shell.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
@@ -42,7 +40,7 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows a page (file name under kHelpPageRoot) and brings the window up.
+    // Shows a page of the book (file name under its page root) and brings the window up.
     void showPage(const QString& page);
     // Shows the viewer's own page saying that what was asked for isn't there.
     void showNotFound(const QString& what);

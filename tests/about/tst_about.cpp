@@ -46,6 +46,8 @@ void Leave(QWidget* widget) {
 class TestAbout : public QObject {
     Q_OBJECT
 private slots:
+    // The title the application sets when it starts.
+    void initTestCase() { platform::SetApplicationTitle(QStringLiteral("Borvan für Mirelo")); }
     void layout_data();
     void layout();
     void textsAndFonts();

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "ModalDriver.h"
+#include "editor/HelpTopics.h"
 #include "editor/Ndatdlg.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -29,7 +30,7 @@ private slots:
     // No dialog driver is left running or allocated after a test.
     void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
 
-    void initTestCase() { platform::SetHelpFile(QStringLiteral("Borvan.hlp")); }
+    void initTestCase() { BorvanHelp::Install(); }
 
     void layout_data();
     void layout();

@@ -24,6 +24,8 @@ using platform::testing::ScriptedDialogs;
 class TestErrors : public QObject {
     Q_OBJECT
 private slots:
+    // The title the application sets when it starts.
+    void initTestCase() { SetApplicationTitle(QStringLiteral("Borvan für Mirelo")); }
     // No dialog driver is left running or allocated after a test.
     void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
 
@@ -124,7 +126,7 @@ void TestErrors::unknownThrowIsShownToo() {
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QCOMPARE(dialogs.messages[0].type, MsgType::Error);
     QCOMPARE(dialogs.messages[0].caption, ApplicationTitle());
-    QVERIFY(!dialogs.messages[0].text.isEmpty());
+    QCOMPARE(dialogs.messages[0].text, QStringLiteral("Unbekannter Fehler."));
 }
 
 void TestErrors::realErrorBox() {

@@ -1,5 +1,5 @@
-// The built-in help: which page each request shows, the viewer's own "not found" page, and
-// the pages themselves (every link leads somewhere).
+// Borvan's help as the help system shows it: which page each request shows, the viewer's
+// own "not found" page, and the pages themselves (every link leads somewhere).
 #include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
+#include "editor/HelpTopics.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
@@ -32,8 +33,6 @@ QString ReadPage(const QString& page) {
 }
 
 QStringList AllPages() {
-    // Reading a page through the help system makes sure the pages are loaded.
-    (void)HelpPageForCommand(HELP_KEY, QStringLiteral("x"));
     QStringList pages;
     for (QDirIterator it(QStringLiteral(":/help")); it.hasNext();) {
         it.next();
@@ -67,7 +66,8 @@ private slots:
 };
 
 void TestHelp::initTestCase() {
-    SetHelpFile(QStringLiteral("Borvan.hlp"));
+    BorvanHelp::Install();
+    QCOMPARE(HelpFile(), QStringLiteral("Borvan.hlp"));
 }
 
 void TestHelp::requests_data() {
@@ -281,7 +281,12 @@ void TestHelp::everyLinkLeadsToPageAndAnchor() {
 void TestHelp::everyPageIsReachable() {
     // Every page can be reached from the contents, directly or through the index.
     const QString contents = ReadPage(QStringLiteral("inhalt.html"));
-    for (const QString& page : AllPages()) {
+    const QStringList pages = AllPages();
+    // Nothing to check would prove nothing: the pages must be there.
+    QVERIFY2(contents.contains(QStringLiteral("<title>")), "no contents page");
+    QVERIFY2(pages.contains(QStringLiteral("index.html")) && pages.size() > 2,
+             qPrintable(pages.join(' ')));
+    for (const QString& page : pages) {
         if (page == QLatin1String("inhalt.html")) continue;
         QVERIFY2(contents.contains(QStringLiteral("href=\"") + page), qPrintable(page));
     }
@@ -312,7 +317,7 @@ void TestHelp::everyPageHasTheCommonLook() {
     HelpCommand(HELP_CONTENTS);
     HelpViewer* viewer = CurrentHelpViewer();
     for (const QString& page : AllPages()) {
-        viewer->browser()->setSource(QUrl(QString::fromLatin1(kHelpPageRoot) + page));
+        viewer->browser()->setSource(QUrl(CurrentHelpBook().pageRoot + page));
         QVERIFY2(!viewer->showingNotFound(), qPrintable(page));
         QCOMPARE(headingColourOf(viewer->browser()), headingColour);
     }
@@ -322,4 +327,4 @@ void TestHelp::everyPageHasTheCommonLook() {
 }
 
 QTEST_MAIN(TestHelp)
-#include "tst_platform_help.moc"
+#include "tst_help.moc"

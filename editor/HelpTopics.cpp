@@ -1,0 +1,42 @@
+#include "editor/HelpTopics.h"
+
+// Resources of a static library must be pulled in by name, outside any namespace.
+static void InitHelpPages() {
+    Q_INIT_RESOURCE(help);
+}
+
+namespace BorvanHelp {
+
+platform::HelpBook Book() {
+    static const bool loaded = (InitHelpPages(), true);
+    (void)loaded;
+    platform::HelpBook book;
+    book.fileName = QString::fromLatin1(kHelpFileName);
+    book.pageRoot = QStringLiteral("qrc:/help/");
+    book.contentsPage = QStringLiteral("inhalt.html");
+    book.indexPage = QStringLiteral("index.html");
+    book.styleSheet = QStringLiteral(":/help/help.css");
+    // F1 in the main window asks for context 1.
+    book.contexts = {{1, QStringLiteral("hauptfenster.html")}};
+    book.topics = {
+        {QStringLiteral("Inhalt"), QStringLiteral("inhalt.html")},
+        {QStringLiteral("Index"), QStringLiteral("index.html")},
+        {QStringLiteral("Hauptfenster"), QStringLiteral("hauptfenster.html")},
+        {QStringLiteral("Datensatz"), QStringLiteral("datensatz.html")},
+        {QStringLiteral("Antworten"), QStringLiteral("antworten.html")},
+        {QStringLiteral("Schwierigkeit"), QStringLiteral("schwierigkeit.html")},
+        {QStringLiteral("Navigation"), QStringLiteral("navigation.html")},
+        {QStringLiteral("Dateien"), QStringLiteral("dateien.html")},
+        {QStringLiteral("Export"), QStringLiteral("export.html")},
+        {QStringLiteral("NeueMireloDatei"), QStringLiteral("neue-datei.html")},
+        {QStringLiteral("Kommandozeile"), QStringLiteral("kommandozeile.html")},
+    };
+    return book;
+}
+
+void Install() {
+    platform::SetHelpBook(Book());
+    platform::SetHelpFile(QString::fromLatin1(kHelpFileName));
+}
+
+}  // namespace BorvanHelp
