@@ -42,8 +42,8 @@ private slots:
     void typingLimit();
     void programTextIsKeptWhole();
 
-    void okAndEnterAccept();
-    void cancelAndEscapeReject();
+    void closingWays_data();
+    void closingWays();
     void helpButtonAsksForTopicAndStaysOpen();
     void failingHelpIsShownAndDialogStays();
     void helpViewerStaysUsableBesideDialog();
@@ -217,43 +217,33 @@ void TestNeueDatDlg::programTextIsKeptWhole() {
     QCOMPARE(edit->cursorPosition(), 36);
 }
 
-void TestNeueDatDlg::okAndEnterAccept() {
-    {
-        TNeueDatDlg dialog;
-        dialog.open();
-        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(!dialog.isVisible());
-    }
-    {
-        TNeueDatDlg dialog;
-        dialog.open();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.AutorInfoEdit->setFocus();
-        QTest::keyClick(dialog.AutorInfoEdit, Qt::Key_Return);
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(!dialog.isVisible());
-    }
+void TestNeueDatDlg::closingWays_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK button") << "Button1" << int(QDialog::Accepted);
+    QTest::newRow("Enter in an edit") << "AutorInfoEdit" << int(QDialog::Accepted);
+    QTest::newRow("Abbrechen button") << "Button2" << int(QDialog::Rejected);
+    QTest::newRow("Escape in an edit") << "TitleEdit" << int(QDialog::Rejected);
 }
 
-void TestNeueDatDlg::cancelAndEscapeReject() {
-    {
-        TNeueDatDlg dialog;
-        dialog.open();
-        dialog.setResult(QDialog::Accepted);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!dialog.isVisible());
+// Each way of closing gives its result, whatever the result was before.
+void TestNeueDatDlg::closingWays() {
+    QFETCH(QString, way);
+    QFETCH(int, result);
+    TNeueDatDlg dialog;
+    dialog.open();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.setResult(result == QDialog::Accepted ? QDialog::Rejected : QDialog::Accepted);
+    QWidget* target = dialog.findChild<QWidget*>(way);
+    QVERIFY(target);
+    if (auto* button = qobject_cast<QPushButton*>(target)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        target->setFocus();
+        QTest::keyClick(target, result == QDialog::Accepted ? Qt::Key_Return : Qt::Key_Escape);
     }
-    {
-        TNeueDatDlg dialog;
-        dialog.open();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.setResult(QDialog::Accepted);
-        QTest::keyClick(dialog.TitleEdit, Qt::Key_Escape);
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(!dialog.isVisible());
-    }
+    QCOMPARE(dialog.result(), result);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestNeueDatDlg::helpButtonAsksForTopicAndStaysOpen() {

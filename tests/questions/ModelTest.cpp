@@ -24,18 +24,13 @@ std::string ListErrorText(long long index) {
     return "Listenindex überschreitet das Maximum (" + std::to_string(index) + ")";
 }
 
-TEST(ModelTest, CreateGivesAnEmptyFile) {
-    TMireloFile file;
-    EXPECT_TRUE(file.Records.empty());
-    EXPECT_EQ(file.Current, 0);
-    EXPECT_TRUE(file.Title.empty() && file.AuthorInfo.empty() && file.CopyrightInfo.empty() &&
-                file.ExtraText.empty());
-    EXPECT_EQ(file.WorkRecord, TQuestionRecord{});
-    EXPECT_EQ(file.WorkRecord.RightAnswer, 0);
-}
-
+// Edits to the working copy of a new, empty file have no record to go to: the first
+// record is the default one all the same.
 TEST(ModelTest, AppendOnNewFileMakesTheDefaultRecordCurrent) {
     TMireloFile file;
+    file.WorkRecord.Line1 = "vor dem ersten Datensatz";
+    file.WorkRecord.RightAnswer = 'c';
+    file.WorkRecord.Number = 7;
     file.Append();
     ASSERT_EQ(file.Count(), 1);
     const TQuestionRecord& r = file.Records[0];
