@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds every reader's libFuzzer target with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer (into ./build-fuzz) and runs each for FUZZ_SECONDS seconds
-# (default 60), seeded from tests/fixtures/samples. Any finding fails the run; the
-# input that caused it is kept in build-fuzz/findings.
+# (default 60), seeded from the sample file and tests/fixtures/samples. Any finding fails
+# the run; the input that caused it is kept in build-fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BORVAN_EXTRA_PACKAGES="${BORVAN_EXTRA_PACKAGES:-clang libclang-rt-14-dev}" bash scripts/deps.sh
@@ -21,7 +21,7 @@ status=0
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     mkdir -p "$corpus"
-    cp tests/fixtures/samples/* "$corpus/"
+    cp samples/beispiel.qfd tests/fixtures/samples/* "$corpus/"
     echo "-- $target for ${seconds}s"
     if ! "$build/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
         -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \

@@ -100,6 +100,20 @@ TEST(RafTest, ThreeQuestionsByteForByteInBothVariants) {
               "a:A: 001");
 }
 
+// tests/fixtures/samples holds the exports of the sample file (seeds for the fuzzers, files
+// for the desktop's type tests): they must be exactly what exporting it writes today.
+TEST(RafTest, FixtureExportsAreTheSampleFilesExports) {
+    TempDir dir;
+    TMireloFile file;
+    file.Open(SourcePath("samples/beispiel.qfd"));
+    file.SaveAs(dir / "mir-beispiel-dos.raf", SaveDosRafKind);
+    file.SaveAs(dir / "mir-beispiel-win.raf", SaveWinRafKind);
+    for (const std::string name : {"mir-beispiel-dos.raf", "mir-beispiel-win.raf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadBytes(dir / name), ReadBytes(SourcePath("tests/fixtures/samples/" + name)));
+    }
+}
+
 TEST(RafTest, DosRafReadsBackAsHeld) {
     TempDir dir;
     const TMireloFile file = ThreeQuestions();
