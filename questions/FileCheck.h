@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "questions/Mircls.h"
+
+// Checking a question file: how its questions spread over the levels and right answers, and
+// what looks unfinished or wrong in its records. The window and borvan-cli both show these;
+// the rules and the German texts live only here.
+
+// The right-answer codes in the order they are counted and shown: a to e, Alles richtig,
+// Alles falsch, Schwarzer Peter.
+inline constexpr std::array<char, 8> RightAnswerCodes = {'a', 'b', 'c', 'd', 'e', 'r', 'f', 'x'};
+inline constexpr std::array<char, 4> LevelCodes = {'A', 'B', 'C', 'D'};
+
+struct FileStatistics {
+    std::int32_t records = 0;
+    std::array<std::int32_t, 4> levels{};  // A to D, either letter case
+    std::int32_t otherLevels = 0;
+    std::array<std::int32_t, 8> rightAnswers{};  // by RightAnswerCodes, compared exactly
+    std::int32_t otherRightAnswers = 0;
+
+    std::int32_t SchwarzerPeter() const { return rightAnswers[7]; }
+};
+
+FileStatistics CountStatistics(std::span<const TQuestionRecord> records);
+
+// part of whole in per cent, rounded half up as a person rounds; 0 when whole is 0. The
+// rounded parts of a whole need not add up to 100.
+int Percent(std::int32_t part, std::int32_t whole);
+
+// The statistics as the file information and borvan-cli show them (UTF-8).
+struct StatisticsTexts {
+    std::string count;           // "Anzahl Fragen: 12"
+    std::string levels;          // "Schwierigkeit:   leicht 3 (25%), ... "
+    std::string rightAnswers;    // "Richtige Antworten:   a 2 (17%), ..."
+    std::string schwarzerPeter;  // "Anzahl Schwarze Peter: 1 (8%)"
+};
+StatisticsTexts DescribeStatistics(const FileStatistics& statistics);
+
+// In the order a record's problems are listed.
+enum class ProblemKind : std::uint8_t {
+    EmptyQuestion,
+    TooFewAnswers,
+    RightAnswerEmpty,
+    AnswerGap,
+    SameAnswers,
+    UnknownRightAnswer,
+    UnknownLevel,
+    DuplicateQuestion,
+};
+
+// The part of the record form a problem is about.
+enum class ProblemField : std::uint8_t { Question, Answers, RightAnswer, Level };
+
+struct Problem {
+    std::int32_t record = 0;  // counted from 1
+    ProblemKind kind = ProblemKind::EmptyQuestion;
+    // DuplicateQuestion: the first record (from 1) with the same question; 0 otherwise.
+    std::int32_t other = 0;
+    // What the text names: the right answer's letter (RightAnswerEmpty), the first filled
+    // answer after an empty one (AnswerGap), the two equal answers (SameAnswers), the unknown
+    // code byte (UnknownRightAnswer, UnknownLevel).
+    char codes[2] = {0, 0};
+
+    friend bool operator==(const Problem&, const Problem&) = default;
+};
+
+// Every problem of every record, by record and within a record in the order of ProblemKind;
+// each kind at most once per record.
+std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records);
+
+// How many records have at least one problem.
+std::int32_t RecordsWithProblems(std::span<const Problem> problems);
+
+// A text holds something besides blanks (0x20).
+bool IsFilled(std::string_view text);
+
+// The question as duplicates are found: the three lines joined with a blank, umlauts and ß
+// spelt out, ASCII letters in lower case, every other byte a blank, blanks collapsed and
+// trimmed. Empty for a question without letters or digits.
+std::string FoldedQuestion(const TQuestionRecord& record);
+
+ProblemField FieldOf(ProblemKind kind);
+// The fixed names borvan-cli prints: "empty-question", ...; "question", ...
+std::string_view ProblemKindName(ProblemKind kind);
+std::string_view ProblemFieldName(ProblemField field);
+// German, UTF-8: the field's caption in the problem list and the problem's text.
+std::string_view ProblemFieldCaption(ProblemField field);
+std::string ProblemText(const Problem& problem);
