@@ -9,6 +9,7 @@
 
 #include "questions/Errors.h"
 #include "questions/Mircls.h"
+#include "tools/CheckCommand.h"
 #include "tools/DumpCommand.h"
 #include "tools/FindCommand.h"
 
@@ -19,6 +20,7 @@ constexpr std::string_view kUsage =
     "        borvan-cli dump EINGABE\n"
     "        borvan-cli find EINGABE TEXT [--field all|question|answers|comment]\n"
     "                   [--case] [--word] [--umlauts]\n"
+    "        borvan-cli check EINGABE [--json]\n"
     "        borvan-cli --help\n";
 
 constexpr std::string_view kHelp =
@@ -50,6 +52,12 @@ constexpr std::string_view kHelp =
     "        --word     nur ganze Wörter\n"
     "        --umlauts  ä = ae, ö = oe, ü = ue, ß = ss\n"
     "      Rückgabewert 3, wenn TEXT nirgends vorkommt.\n"
+    "\n"
+    "  borvan-cli check EINGABE [--json]\n"
+    "      Prüft EINGABE wie \"Datei prüfen\" im Editor und gibt die Statistik der Datei\n"
+    "      und je Problem eine Zeile \"Datensatz N: ART: Text\" aus; mit --json ein\n"
+    "      JSON-Dokument mit records, levels, rightAnswers und problems.\n"
+    "      Rückgabewert 3, wenn die Datei Probleme hat.\n"
     "\n"
     "Rückgabewerte: 0 bei Erfolg; 1 bei einem Fehler, dessen Meldung auf der\n"
     "Fehlerausgabe steht; 2 bei falschem Aufruf.\n";
@@ -115,6 +123,10 @@ int Run(const std::vector<std::string>& args) {
     if (args[0] == "find") {
         const int code = FindCommand(rest);
         return code == kWrongUsage ? Usage() : code;
+    }
+    if (args[0] == "check") {
+        if (const auto code = RunCheck(rest)) return *code;
+        return Usage();
     }
     if (args[0] == "dump") {
         if (rest.size() != 1) return Usage();
