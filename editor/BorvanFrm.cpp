@@ -135,7 +135,6 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     EditPopup1->addActions({ui->Ausschneiden2, ui->Kopieren2, ui->Einfgen2, ui->N9, ui->Lschen1});
 
     // Items that exist but are never shown.
-    ui->Ansicht1->menuAction()->setVisible(false);
     ui->SpracheLanguage1->menuAction()->setVisible(false);
     auto* languages = new QActionGroup(this);
     for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1}) languages->addAction(a);
@@ -232,6 +231,8 @@ void TBorvanFrm::ConnectCommands() {
             [this] { WeitereInfosundUpdates1Click(); });
     command(ui->Infober1, &QAction::triggered, [this] { Infober1Click(); });
     command(ui->Beenden1, &QAction::triggered, [this] { Beenden1Click(); });
+    command(ui->Symbolleiste1, &QAction::triggered, [this] { Symbolleiste1Click(); });
+    command(ui->Statusleiste1, &QAction::triggered, [this] { Statusleiste1Click(); });
 
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("HelpContextShortcut"));
@@ -857,4 +858,30 @@ void TBorvanFrm::Infober1Click() {
 
 void TBorvanFrm::Beenden1Click() {
     platform::RunCommand([&] { close(); });
+}
+
+// ---------------------------------------------------------------------------------------
+// View menu
+
+void TBorvanFrm::Symbolleiste1Click() {
+    platform::RunCommand([&] { ArrangeBars(); });
+}
+
+void TBorvanFrm::Statusleiste1Click() {
+    platform::RunCommand([&] { ArrangeBars(); });
+}
+
+void TBorvanFrm::ArrangeBars() {
+    // The record form keeps its size; the window grows and shrinks by the bars around it.
+    const bool toolBar = ui->Symbolleiste1->isChecked();
+    const bool statusBar = ui->Statusleiste1->isChecked();
+    ui->Panel1->setVisible(toolBar);
+    ui->Panel2->setVisible(statusBar);
+    int y = toolBar ? ui->Panel1->height() : 0;
+    ui->MainPanel->move(0, y);
+    y += ui->MainPanel->height();
+    ui->Panel2->move(0, y);
+    if (statusBar) y += ui->Panel2->height();
+    ui->ClientArea->setFixedSize(ui->ClientArea->width(), y);
+    setFixedSize(sizeHint());
 }

@@ -110,6 +110,10 @@ public:
     void Infober1Click();
     void Beenden1Click();
 
+    // View menu: each item shows or hides its bar, as it is checked.
+    void Symbolleiste1Click();
+    void Statusleiste1Click();
+
     // The context menu of the five edits.
     QMenu* EditPopup1 = nullptr;
 
@@ -127,6 +131,8 @@ private:
     void ConnectCommands();
     void SetIcons();
     void SetFonts();
+    // Stacks the shown bars and the record form, and fits the window to them.
+    void ArrangeBars();
     QLineEdit* FocusedEdit() const;
     bool IsRecordEdit(const QObject* object) const;
     QList<QRadioButton*> RightAnswerButtons() const;  // in the order a..e, x, r, f

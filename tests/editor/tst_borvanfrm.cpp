@@ -132,6 +132,8 @@ private slots:
     void menuItems_data();
     void menuItems();
     void hiddenItemsDoNothing();
+    void viewMenuShowsAndHidesTheBars_data();
+    void viewMenuShowsAndHidesTheBars();
     void tabOrderAndGroupKeys();
     void startAppearance();
     void fileOpenAppearance();
@@ -517,10 +519,7 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     ScriptedDialogs dialogs;
     RecordingHelp help;
     TBorvanFrm w;
-    QVERIFY(!W<QMenu>(w, "Ansicht1")->menuAction()->isVisible());
     QVERIFY(!W<QMenu>(w, "SpracheLanguage1")->menuAction()->isVisible());
-    QVERIFY(A(w, "Symbolleiste1")->isChecked());
-    QVERIFY(A(w, "Statusleiste1")->isChecked());
     QCOMPARE(A(w, "Deutsch1")->property("tag").toInt(), 1031);
     QCOMPARE(A(w, "English1")->property("tag").toInt(), 1033);
     QCOMPARE(A(w, "Franais1")->property("tag").toInt(), 1036);
@@ -535,10 +534,88 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     ShowActive(w);
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_F3);
-    for (const char* name : {"Hilfeverwenden1", "Symbolleiste1", "English1"}) A(w, name)->trigger();
+    for (const char* name : {"Hilfeverwenden1", "English1"}) A(w, name)->trigger();
     QCOMPARE(dialogs.requestCount(), 0u);
     QVERIFY(help.requests.empty());
     QVERIFY(!w.QuestionFile);
+}
+
+void TestBorvanFrm::viewMenuShowsAndHidesTheBars_data() {
+    QTest::addColumn<bool>("fileOpen");
+    QTest::newRow("no file") << false;
+    QTest::newRow("file open") << true;
+}
+
+// Each View item hides and shows its bar; the window shrinks and grows by exactly that bar,
+// the record form keeps its size and sits right below the tool bar or at the top, the
+// status bar right below it. Whatever was chosen, the next window starts with both bars.
+void TestBorvanFrm::viewMenuShowsAndHidesTheBars() {
+    QFETCH(bool, fileOpen);
+    ScriptedDialogs dialogs;
+    {
+        TBorvanFrm w(fileOpen ? QStringList{Write("drei.qfd", ThreeRecords())} : QStringList{});
+        ShowActive(w);
+        QVERIFY(W<QMenu>(w, "Ansicht1")->menuAction()->isVisible());
+        QAction* toolBarItem = A(w, "Symbolleiste1");
+        QAction* statusBarItem = A(w, "Statusleiste1");
+        QVERIFY(toolBarItem->isChecked());
+        QVERIFY(statusBarItem->isChecked());
+        QCOMPARE(toolBarItem->statusTip(), QStringLiteral("Blendet die Symbolleiste ein oder aus"));
+        QCOMPARE(statusBarItem->statusTip(),
+                 QStringLiteral("Blendet die Statusleiste ein oder aus"));
+
+        QWidget* toolBar = W(w, "Panel1");
+        QWidget* form = W(w, "MainPanel");
+        QWidget* statusBar = W(w, "Panel2");
+        const QSize full = w.size();
+        const QSize formSize = form->size();
+        const QPoint topLeft = w.pos();
+        QCOMPARE(form->isVisible(), fileOpen);
+
+        // Each step triggers one item: tool bar off, status bar off, tool bar on, status on.
+        const struct {
+            QAction* item;
+            bool toolBarShown, statusBarShown;
+        } steps[] = {{toolBarItem, false, true},
+                     {statusBarItem, false, false},
+                     {toolBarItem, true, false},
+                     {statusBarItem, true, true}};
+        for (const auto& step : steps) {
+            const QString at = QStringLiteral("tool bar %1, status bar %2")
+                                   .arg(step.toolBarShown)
+                                   .arg(step.statusBarShown);
+            step.item->trigger();
+            QCOMPARE(toolBarItem->isChecked(), step.toolBarShown);
+            QCOMPARE(statusBarItem->isChecked(), step.statusBarShown);
+            QVERIFY2(toolBar->isVisible() == step.toolBarShown, qPrintable(at));
+            QVERIFY2(statusBar->isVisible() == step.statusBarShown, qPrintable(at));
+            const int toolBarHeight = step.toolBarShown ? 30 : 0;
+            const int statusBarHeight = step.statusBarShown ? 25 : 0;
+            QCOMPARE(w.size(), QSize(full.width(), full.height() - (30 - toolBarHeight) -
+                                                       (25 - statusBarHeight)));
+            QCOMPARE(w.minimumSize(), w.size());
+            QCOMPARE(w.maximumSize(), w.size());
+            QCOMPARE(W(w, "ClientArea")->height(), toolBarHeight + 297 + statusBarHeight);
+            QCOMPARE(form->size(), formSize);
+            QCOMPARE(form->y(), toolBarHeight);
+            QCOMPARE(form->isVisible(), fileOpen);
+            if (step.statusBarShown) QCOMPARE(statusBar->y(), form->geometry().bottom() + 1);
+            QCOMPARE(w.pos(), topLeft);
+        }
+        QCOMPARE(w.size(), full);
+        QCOMPARE(dialogs.requestCount(), 0u);
+
+        toolBarItem->trigger();
+        statusBarItem->trigger();
+    }
+    // Nothing is stored: the next window has both bars again.
+    TBorvanFrm next;
+    next.show();
+    QVERIFY(A(next, "Symbolleiste1")->isChecked());
+    QVERIFY(A(next, "Statusleiste1")->isChecked());
+    QVERIFY(W(next, "Panel1")->isVisible());
+    QVERIFY(W(next, "Panel2")->isVisible());
+    QCOMPARE(W(next, "ClientArea")->size(), QSize(521, 352));
 }
 
 void TestBorvanFrm::tabOrderAndGroupKeys() {
