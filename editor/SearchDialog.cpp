@@ -1,0 +1,197 @@
+#include "editor/SearchDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/Fonts.h"
+
+namespace {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, const QString& hint) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setToolTip(hint);
+    widget->setStatusTip(hint);
+    return widget;
+}
+
+}  // namespace
+
+SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SearchDialog"));
+    setModal(false);
+    setFont(platform::FormFont(11));
+
+    text_ = Named(new QComboBox(this), "SearchText",
+                  tr("Der gesuchte Text; die Liste bietet die letzten zehn Suchtexte an"));
+    text_->setEditable(true);
+    text_->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: it would quietly turn a typed "Don" into a remembered "Donau".
+    text_->setCompleter(nullptr);
+    text_->setMinimumWidth(220);
+    auto* textLabel = new QLabel(tr("Suchen &nach:"), this);
+    textLabel->setBuddy(text_);
+
+    replacement_ = Named(new QLineEdit(this), "ReplaceText",
+                         tr("Der Text, der an die Stelle des gefundenen tritt"));
+    replaceLabel_ = new QLabel(tr("Ersetzen &durch:"), this);
+    replaceLabel_->setBuddy(replacement_);
+
+    scope_ = Named(new QComboBox(this), "SearchScope", tr("Die Felder, die durchsucht werden"));
+    scope_->addItems({tr("Alle Felder"), tr("Frage"), tr("Antworten"), tr("Kommentar")});
+    auto* scopeLabel = new QLabel(tr("Suchen &in:"), this);
+    scopeLabel->setBuddy(scope_);
+
+    matchCase_ = Named(new QCheckBox(tr("&Groß-/Kleinschreibung beachten"), this), "MatchCase",
+                       tr("Findet nur Text in genau dieser Groß- und Kleinschreibung"));
+    wholeWord_ = Named(new QCheckBox(tr("Nur &ganze Wörter"), this), "WholeWord",
+                       tr("Findet den Text nicht als Teil eines längeren Wortes"));
+    umlauts_ = Named(new QCheckBox(tr("Umlaute gleich behandeln"), this), "Umlauts",
+                     tr("ä und ae, ö und oe, ü und ue, ß und ss gelten als gleich"));
+
+    auto* direction = new QGroupBox(tr("Richtung"), this);
+    forward_ = Named(new QRadioButton(tr("&Vorwärts"), direction), "Forward",
+                     tr("Sucht zum Ende der Datei hin"));
+    backward_ = Named(new QRadioButton(tr("&Rückwärts"), direction), "Backward",
+                      tr("Sucht zum Anfang der Datei hin"));
+    forward_->setChecked(true);
+    auto* directionLayout = new QVBoxLayout(direction);
+    directionLayout->addWidget(forward_);
+    directionLayout->addWidget(backward_);
+
+    findNext_ = Named(new QPushButton(tr("&Weitersuchen"), this), "FindNextButton",
+                      tr("Sucht die nächste Stelle"));
+    replace_ = Named(new QPushButton(tr("&Ersetzen"), this), "ReplaceButton",
+                     tr("Ersetzt die markierte Stelle und sucht die nächste"));
+    replaceAll_ = Named(new QPushButton(tr("&Alle ersetzen"), this), "ReplaceAllButton",
+                        tr("Ersetzt den Text in allen Datensätzen"));
+    close_ = Named(new QPushButton(tr("Schließen"), this), "CloseButton",
+                   tr("Schließt das Suchfenster"));
+    // Enter anywhere in the window finds the next place.
+    for (QPushButton* b : {replace_, replaceAll_, close_}) b->setAutoDefault(false);
+    findNext_->setDefault(true);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(textLabel, 0, 0);
+    fields->addWidget(text_, 0, 1);
+    fields->addWidget(replaceLabel_, 1, 0);
+    fields->addWidget(replacement_, 1, 1);
+    fields->addWidget(scopeLabel, 2, 0);
+    fields->addWidget(scope_, 2, 1);
+    auto* options = new QVBoxLayout;
+    options->addWidget(matchCase_);
+    options->addWidget(wholeWord_);
+    options->addWidget(umlauts_);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(options);
+    lower->addWidget(direction);
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addLayout(lower);
+    left->addStretch();
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {findNext_, replace_, replaceAll_, close_}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(findNext_, &QPushButton::clicked, this, &SearchDialog::FindNextRequested);
+    connect(replace_, &QPushButton::clicked, this, &SearchDialog::ReplaceRequested);
+    connect(replaceAll_, &QPushButton::clicked, this, &SearchDialog::ReplaceAllRequested);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &SearchDialog::Closed);
+}
+
+void SearchDialog::ShowFor(bool replace) {
+    replaceMode_ = replace;
+    setWindowTitle(replace ? tr("Ersetzen") : tr("Suchen"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{replaceLabel_, replacement_, replace_, replaceAll_})
+        w->setVisible(replace);
+    if (!placed_) {
+        adjustSize();
+        PlaceBesideParent();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    text_->setFocus(Qt::ShortcutFocusReason);
+    text_->lineEdit()->selectAll();
+}
+
+void SearchDialog::PlaceBesideParent() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner) return;
+    const QRect frame = owner->frameGeometry();
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : frame.united(QRect(0, 0, 1, 1));
+    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    // Right of the window, else below, else left, else above: never over the record form.
+    const QPoint places[] = {
+        {frame.right() + 1, frame.top()},
+        {frame.left(), frame.bottom() + 1},
+        {frame.left() - size.width(), frame.top()},
+        {frame.left(), frame.top() - size.height()},
+    };
+    for (const QPoint& place : places) {
+        if (room.contains(QRect(place, size))) {
+            move(place);
+            return;
+        }
+    }
+    move(places[0]);
+}
+
+QString SearchDialog::Text() const {
+    return text_->currentText();
+}
+
+QString SearchDialog::Replacement() const {
+    return replacement_->text();
+}
+
+void SearchDialog::SetText(const QString& text) {
+    text_->setEditText(text);
+}
+
+SearchOptions SearchDialog::Options() const {
+    SearchOptions options;
+    options.matchCase = matchCase_->isChecked();
+    options.wholeWord = wholeWord_->isChecked();
+    options.umlauts = umlauts_->isChecked();
+    options.scope = static_cast<SearchScope>(scope_->currentIndex());
+    return options;
+}
+
+SearchDirection SearchDialog::Direction() const {
+    return backward_->isChecked() ? SearchDirection::Backward : SearchDirection::Forward;
+}
+
+void SearchDialog::RememberText(const QString& text) {
+    if (text.isEmpty()) return;
+    const int at = text_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at == 0) return;
+    if (at > 0) text_->removeItem(at);
+    text_->insertItem(0, text);
+    while (text_->count() > HistorySize) text_->removeItem(text_->count() - 1);
+    text_->setCurrentIndex(0);
+}
+
+QStringList SearchDialog::History() const {
+    QStringList texts;
+    for (int i = 0; i < text_->count(); ++i) texts << text_->itemText(i);
+    return texts;
+}
