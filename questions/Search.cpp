@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -328,13 +329,35 @@ std::vector<SearchMatch> TextSearch::FindAll(const std::vector<TQuestionRecord>&
 
 namespace {
 
-// Stores text into the field unless that would empty an answer; tells whether it stored.
-bool StoreReplaced(TQuestionRecord& record, RecordField field, const std::string& text, bool* cut) {
-    if (IsAnswer(field) && text.empty()) return false;
-    if (cut) *cut = text.size() > FieldCapacity(field);
-    SetFieldText(record, field, text);
-    return true;
-}
+// A replaced text as its field keeps it: the bytes up to the field's capacity, and the
+// whole length, which tells whether the field cuts it. Built without the heap, as replacing
+// all goes through every record.
+class FieldBuilder {
+public:
+    explicit FieldBuilder(RecordField field) : field_(field), capacity_(FieldCapacity(field)) {}
+
+    void Append(std::string_view part) {
+        const std::size_t kept = std::min(capacity_ - kept_, part.size());
+        if (kept != 0) std::memcpy(bytes_ + kept_, part.data(), kept);
+        kept_ += kept;
+        length_ += part.size();
+    }
+
+    // Stores the text unless that would empty an answer; tells whether it stored.
+    bool StoreInto(TQuestionRecord& record, bool* cut) const {
+        if (IsAnswer(field_) && length_ == 0) return false;
+        if (cut) *cut = length_ > capacity_;
+        SetFieldText(record, field_, std::string_view(bytes_, kept_));
+        return true;
+    }
+
+private:
+    RecordField field_;
+    std::size_t capacity_;
+    std::size_t kept_ = 0;
+    std::size_t length_ = 0;
+    char bytes_[255];
+};
 
 }  // namespace
 
@@ -344,19 +367,20 @@ ReplaceCount ReplaceInRecord(TQuestionRecord& record, const TextSearch& search,
     if (search.empty()) return count;
     for (RecordField field : search.fields()) {
         const std::string_view text = FieldText(record, field);
-        std::string replaced;
+        auto m = search.FirstIn(text);
+        if (!m) continue;
+        FieldBuilder replaced(field);
         std::size_t from = 0;
         int matches = 0;
-        while (const auto m = search.FirstIn(text, from)) {
-            replaced.append(text.substr(from, m->first - from));
-            replaced.append(replacement);
+        for (; m; m = search.FirstIn(text, from)) {
+            replaced.Append(text.substr(from, m->first - from));
+            replaced.Append(replacement);
             from = m->first + m->second;
             ++matches;
         }
-        if (matches == 0) continue;
-        replaced.append(text.substr(from));
+        replaced.Append(text.substr(from));
         bool cut = false;
-        if (!StoreReplaced(record, field, replaced, &cut)) {
+        if (!replaced.StoreInto(record, &cut)) {
             ++count.keptAnswers;
             continue;
         }
@@ -371,17 +395,22 @@ bool ReplaceMatch(TQuestionRecord& record, const TextSearch& search, const Searc
     const std::string_view text = FieldText(record, match.field);
     const auto length = search.MatchAt(text, match.start);
     if (!length) return false;
-    std::string replaced(text.substr(0, match.start));
-    replaced.append(replacement);
-    replaced.append(text.substr(match.start + *length));
-    return StoreReplaced(record, match.field, replaced, cut);
+    FieldBuilder replaced(match.field);
+    replaced.Append(text.substr(0, match.start));
+    replaced.Append(replacement);
+    replaced.Append(text.substr(match.start + *length));
+    return replaced.StoreInto(record, cut);
 }
 
 ReplaceAllPlan PlanReplaceAll(const std::vector<TQuestionRecord>& records, const TextSearch& search,
                               std::string_view replacement) {
     ReplaceAllPlan plan;
-    for (std::int32_t r = 0; r < static_cast<std::int32_t>(records.size()); ++r) {
-        if (!search.Matches(records[r])) continue;
+    // The records with a match, found first: the plan holds copies of them, made once.
+    std::vector<std::int32_t> matching;
+    for (std::int32_t r = 0; r < static_cast<std::int32_t>(records.size()); ++r)
+        if (search.Matches(records[r])) matching.push_back(r);
+    plan.changed.reserve(matching.size());
+    for (const std::int32_t r : matching) {
         TQuestionRecord record = records[r];
         const ReplaceCount count = ReplaceInRecord(record, search, replacement);
         plan.count.keptAnswers += count.keptAnswers;
