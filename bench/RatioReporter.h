@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -23,23 +24,49 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                      run.GetAdjustedCPUTime()};
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Both the ratio of real time and of the process's CPU time: on a machine shared with
+    // other work the real time carries its load, the CPU time does not.
     void PrintRatios() const {
-        std::printf("\nRatio to floor\n");
+        std::printf("\nRatio to floor (real time; CPU time)\n");
         for (const RatioPair& p : pairs_) {
             const auto m = times_.find(p.measured);
             const auto f = times_.find(p.floor);
-            if (m == times_.end() || f == times_.end() || f->second <= 0) continue;
+            if (m == times_.end() || f == times_.end() || f->second.real <= 0 || f->second.cpu <= 0)
+                continue;
             const std::string name = std::string(p.measured).substr(3);  // without "BM_"
-            std::printf("  %-22s %6.2f  (goal at most %.1f; %.3f / %.3f)\n", name.c_str(),
-                        m->second / f->second, p.goal, m->second, f->second);
+            std::printf(
+                "  %-22s %6.2f; %6.2f  (goal at most %.1f; real %.3f / %.3f, CPU %.3f / %.3f)\n",
+                name.c_str(), m->second.real / f->second.real, m->second.cpu / f->second.cpu,
+                p.goal, m->second.real, f->second.real, m->second.cpu, f->second.cpu);
         }
     }
 
 private:
+    struct Times {
+        double real;
+        double cpu;
+    };
     std::vector<RatioPair> pairs_;
-    std::map<std::string, double> times_;
+    std::map<std::string, Times> times_;
 };
+
+// The arguments (ending in a null pointer) with repetitions in random interleaved order
+// added unless given: floor and subject then alternate through the run instead of one
+// following the other, and the reporter takes the median of each.
+inline std::vector<char*> WithInterleavedRepetitions(int argc, char** argv) {
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> args(argv, argv + argc);
+    bool given = false;
+    for (int i = 1; i < argc; ++i)
+        given = given || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    if (!given) args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
+    args.push_back(nullptr);
+    return args;
+}

@@ -1,7 +1,9 @@
 // Speed of the main window on a file of 9999 questions, run without a display, each figure
-// against its floor measured in the same run:
-//  - making the window, loading the file and showing it, against making and showing the
-//    window without a file;
+// against its floor measured in the same run (random interleaved repetitions, the median
+// counts):
+//  - making the window, loading the file and showing it, against the same with a file of
+//    one question: both windows show the same widgets, so the file's size is the only
+//    difference;
 //  - one navigation step (store the controls, next record, status, show), against showing
 //    a record alone.
 // Prints both ratios at the end.
@@ -16,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "editor/BorvanFrm.h"
@@ -27,6 +30,7 @@ namespace {
 struct Fixture {
     QTemporaryDir dir;
     QString file;
+    QString oneRecordFile;  // the first question of file alone
 };
 
 Fixture& Data() {
@@ -74,6 +78,11 @@ void Prepare() {
     }
     f.file = f.dir.filePath(QStringLiteral("gross.qfd"));
     file.SaveAs(QFile::encodeName(f.file).toStdString(), SaveQuestionTextKind);
+    file.Records.resize(1);
+    file.Current = 0;
+    file.GetRecord(0);
+    f.oneRecordFile = f.dir.filePath(QStringLiteral("eine.qfd"));
+    file.SaveAs(QFile::encodeName(f.oneRecordFile).toStdString(), SaveQuestionTextKind);
 }
 
 void MakeAndShow(const QStringList& arguments) {
@@ -83,8 +92,8 @@ void MakeAndShow(const QStringList& arguments) {
     benchmark::DoNotOptimize(window.QuestionFile.get());
 }
 
-void BM_WindowWithoutFile(benchmark::State& state) {
-    for (auto _ : state) MakeAndShow({});
+void BM_WindowWithOneRecord(benchmark::State& state) {
+    for (auto _ : state) MakeAndShow({Data().oneRecordFile});
 }
 
 void BM_WindowWithFile(benchmark::State& state) {
@@ -135,7 +144,7 @@ void BM_NavigationStep(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_WindowWithoutFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowWithOneRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowWithFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -146,13 +155,15 @@ BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     Prepare();
     std::printf("File of %d questions, %lld bytes\n", MaxRecords,
                 static_cast<long long>(QFile(Data().file).size()));
     RatioReporter reporter({
-        {"BM_WindowWithFile", "BM_WindowWithoutFile", 1.3},
+        {"BM_WindowWithFile", "BM_WindowWithOneRecord", 1.2},
         {"BM_NavigationStep", "BM_ShowRecord", 2.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);

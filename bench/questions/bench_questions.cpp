@@ -1,19 +1,35 @@
-// Load and save speed of the question file formats on a file of 9999 questions, each
-// against its floor measured in the same run: for loads, reading the file's bytes and
-// finding every line end with memchr; for saves, writing the same bytes to a temporary
-// file, flushing it to disk and renaming it over the target. Searching all fields for a
-// text found only in the last record, with letter case and umlauts folded, against memmem
-// for the text over the file's bytes. Prints each ratio at the end.
+// Load and save speed of the question file formats on a file of 9999 questions, and of
+// borvan-cli's dump, each against a floor measured in the same run (benchmarks run in
+// random interleaved repetitions, the median counts, so drifts of the machine hit floor and
+// subject alike):
+//  - loads against reading the file's bytes and filling 9999 records with fixed texts, the
+//    least any loader has to do;
+//  - saves against writing the same bytes to a temporary file, flushing it to disk and
+//    renaming it over the target;
+//  - building a Windows RAF (whose texts pass the code-page conversion) against building
+//    a DOS RAF (copied as held): the cost of the conversion;
+//  - dump against cat of the same file, each a process of its own writing to /dev/null,
+//    by the CPU time the process took; dump's peak memory above the same program run
+//    without a file, as a multiple of the file's size;
+//  - searching all fields for a text found only in the last record, with letter case and
+//    umlauts folded, against memmem for the text over the file's bytes.
+// Prints each ratio at the end.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -21,6 +37,7 @@
 
 #include "bench/RatioReporter.h"
 #include "questions/Codepage.h"
+#include "questions/FileIo.h"
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
 #include "questions/Search.h"
@@ -119,34 +136,38 @@ void BM_LoadRaf(benchmark::State& state) {
     }
 }
 
-std::size_t ReadAndFindLineEnds(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    struct stat st {};
-    ::fstat(fd, &st);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t have = 0;
-    while (have < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n <= 0) break;
-        have += static_cast<std::size_t>(n);
+// What every loader has to do at least: read the file's bytes and make 9999 records with
+// all nine texts set. The texts are those of one record of the file, so no parsing is
+// involved.
+std::size_t ReadAndFillRecords(const std::string& path) {
+    const FileBytes bytes = ReadWholeFile(path);
+    const TQuestionRecord& model = Data().file.Records[1];
+    std::vector<TQuestionRecord> records;
+    records.reserve(MaxRecords);
+    for (int i = 0; i < MaxRecords; ++i) {
+        TQuestionRecord& r = records.emplace_back();
+        r.RightAnswer = model.RightAnswer;
+        r.Level = model.Level;
+        r.Line1 = model.Line1.view();
+        r.Line2 = model.Line2.view();
+        r.Line3 = model.Line3.view();
+        r.Comment = model.Comment.view();
+        r.AnswerA = model.AnswerA.view();
+        r.AnswerB = model.AnswerB.view();
+        r.AnswerC = model.AnswerC.view();
+        r.AnswerD = model.AnswerD.view();
+        r.AnswerE = model.AnswerE.view();
+        benchmark::DoNotOptimize(r);
     }
-    ::close(fd);
-    std::size_t lines = 0;
-    const char* p = bytes.data();
-    const char* end = p + have;
-    while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
-        ++lines;
-        p = lf + 1;
-    }
-    return lines;
+    return bytes.view().size() + records.size();
 }
 
 void BM_FloorLoadQuestionText(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReadAndFindLineEnds(Data().qfd));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadAndFillRecords(Data().qfd));
 }
 
 void BM_FloorLoadRaf(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReadAndFindLineEnds(Data().raf));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadAndFillRecords(Data().raf));
 }
 
 // ---- saves
@@ -214,6 +235,115 @@ void BM_FloorFindMemmem(benchmark::State& state) {
     }
 }
 
+// ---- the code-page conversion of the Windows RAF, without the disk
+
+void BM_BuildDosRaf(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BuildRaf(Data().file, false));
+}
+
+void BM_BuildWinRaf(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BuildRaf(Data().file, true));
+}
+
+// ---- dump against cat
+
+// Runs the program with its output to /dev/null and returns the CPU time (user and
+// system) it took, in seconds. Its CPU time, not the wall clock, so that other work on the
+// machine does not count; the process pairs below report it as their (manual) time.
+double RunToNull(const std::vector<std::string>& args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start " + args[0]);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(args[0] + " failed");
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+const char* const kCat = "/bin/cat";
+
+void RunPairMember(benchmark::State& state, const std::vector<std::string>& args) {
+    for (auto _ : state) state.SetIterationTime(RunToNull(args));
+}
+
+void BM_CatQuestionText(benchmark::State& state) {
+    RunPairMember(state, {kCat, Data().qfd});
+}
+
+void BM_DumpQuestionText(benchmark::State& state) {
+    RunPairMember(state, {BORVAN_CLI, "dump", Data().qfd});
+}
+
+void BM_CatRaf(benchmark::State& state) {
+    RunPairMember(state, {kCat, Data().raf});
+}
+
+void BM_DumpRaf(benchmark::State& state) {
+    RunPairMember(state, {BORVAN_CLI, "dump", Data().raf});
+}
+
+// The program's peak resident memory in KiB, read just before it exits (stopped there
+// under ptrace). The usual rusage figure would count the memory of the process it was
+// started from as well.
+long PeakMemoryKiB(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+             reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL));
+    ::ptrace(PTRACE_CONT, child, nullptr, nullptr);
+    long peak = -1;
+    for (;;) {
+        if (::waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status)) break;
+        int signal = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            std::ifstream proc("/proc/" + std::to_string(child) + "/status");
+            for (std::string line; std::getline(proc, line);)
+                if (line.rfind("VmHWM:", 0) == 0) peak = std::stol(line.substr(6));
+        } else if (WSTOPSIG(status) != SIGTRAP) {
+            signal = WSTOPSIG(status);
+        }
+        ::ptrace(PTRACE_CONT, child, nullptr, reinterpret_cast<void*>(static_cast<long>(signal)));
+    }
+    return peak;
+}
+
+// Peak memory of dump above the same program run without reading a file, per byte of
+// the file.
+void PrintDumpMemory() {
+    const long base = PeakMemoryKiB({BORVAN_CLI, "--help"});
+    std::printf("\nPeak memory of dump above the program's base (%ld KiB)\n", base);
+    for (const auto& [path, size] : {std::pair{Data().qfd, Data().qfdBytes.size()},
+                                     std::pair{Data().raf, Data().rafBytes.size()}}) {
+        const long above = PeakMemoryKiB({BORVAN_CLI, "dump", path}) - base;
+        std::printf("  %-22s %6.2f  (goal at most 2.0; %ld KiB / %zu KiB file)\n",
+                    path.substr(path.rfind('/') + 1).c_str(),
+                    static_cast<double>(above) * 1024 / static_cast<double>(size), above,
+                    size / 1024);
+    }
+}
+
 BENCHMARK(BM_FloorLoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorLoadRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -225,25 +355,37 @@ BENCHMARK(BM_SaveDosRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveWinRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorFindMemmem)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindInLastRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildDosRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildWinRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CatQuestionText)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DumpQuestionText)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CatRaf)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DumpRaf)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     Prepare();
     std::printf("File of %d questions: question text %zu bytes, RAF %zu bytes\n", MaxRecords,
                 Data().qfdBytes.size(), Data().rafBytes.size());
     RatioReporter reporter({
-        {"BM_LoadQuestionText", "BM_FloorLoadQuestionText", 2.0},
-        {"BM_LoadRaf", "BM_FloorLoadRaf", 2.0},
+        {"BM_LoadQuestionText", "BM_FloorLoadQuestionText", 1.5},
+        {"BM_LoadRaf", "BM_FloorLoadRaf", 1.5},
         {"BM_SaveQuestionText", "BM_FloorSaveQuestionText", 2.0},
         {"BM_SaveDosRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_SaveWinRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_FindInLastRecord", "BM_FloorFindMemmem", 3.0},
+        {"BM_BuildWinRaf", "BM_BuildDosRaf", 1.2},
+        {"BM_DumpQuestionText", "BM_CatQuestionText", 5.0},
+        {"BM_DumpRaf", "BM_CatRaf", 5.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
+    PrintDumpMemory();
     benchmark::Shutdown();
     std::error_code error;
     std::filesystem::remove_all(Data().dir, error);
