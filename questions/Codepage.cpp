@@ -1,9 +1,11 @@
 #include "questions/Codepage.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <string>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -40,25 +42,40 @@ constexpr bool KeepsAscii(const ByteTable& table) {
         if (table[i] != i) return false;
     return true;
 }
-static_assert(KeepsAscii(kDosToAnsi) && KeepsAscii(kAnsiToDos), "the word skip relies on it");
+static_assert(KeepsAscii(kDosToAnsi) && KeepsAscii(kAnsiToDos), "the block skip relies on it");
 
-// Both tables change only bytes from 0x80 up, and most texts hold few of them: eight
-// bytes at a time are passed over unless one of them has its high bit set.
-void TranslateInPlace(char* text, std::size_t length, const ByteTable& table) {
+// Most of the work of a Windows RAF save: sixteen bytes at a time, passed over when none
+// of them is from 0x80 up (both tables change no other byte), else each of the seven
+// letters replaced where it stands; the table does the rest of the text.
+template <bool ToAnsi>
+void TranslateInPlace(char* text, std::size_t length) {
+    const ByteTable& table = ToAnsi ? kDosToAnsi : kAnsiToDos;
     std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        if ((word & 0x8080808080808080ULL) == 0) continue;
-        for (std::size_t k = i; k < i + 8; ++k)
-            text[k] = static_cast<char>(table[static_cast<unsigned char>(text[k])]);
+#ifdef __SSE2__
+    for (; i + 16 <= length; i += 16) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        if (_mm_movemask_epi8(in) == 0) continue;
+        __m128i out = in;
+#pragma GCC unroll 7
+        for (const LetterPair& pair : kGermanLetters) {
+            const auto from = static_cast<char>(ToAnsi ? pair.dos : pair.ansi);
+            const auto to = static_cast<char>(ToAnsi ? pair.ansi : pair.dos);
+            // Compared with the input, so no byte is converted twice; a byte matches one
+            // letter at most, so flipping the bits in which from and to differ converts it.
+            const __m128i hit = _mm_cmpeq_epi8(in, _mm_set1_epi8(from));
+            out =
+                _mm_xor_si128(out, _mm_and_si128(hit, _mm_set1_epi8(static_cast<char>(from ^ to))));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), out);
     }
+#endif
     for (; i < length; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
 }
 
-std::string Translate(std::string_view text, const ByteTable& table) {
+template <bool ToAnsi>
+std::string Translate(std::string_view text) {
     std::string out(text);
-    TranslateInPlace(out.data(), out.size(), table);
+    TranslateInPlace<ToAnsi>(out.data(), out.size());
     return out;
 }
 
@@ -125,11 +142,11 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::string DosToAnsi(std::string_view text) {
-    return Translate(text, kDosToAnsi);
+    return Translate<true>(text);
 }
 
 std::string AnsiToDos(std::string_view text) {
-    return Translate(text, kAnsiToDos);
+    return Translate<false>(text);
 }
 
 std::string ZeroPad(std::uint8_t width, std::int32_t number) {
@@ -172,5 +189,5 @@ std::string Utf8ToCp437(std::string_view text) {
 }
 
 void DosToAnsiInPlace(char* text, std::size_t length) {
-    TranslateInPlace(text, length, kDosToAnsi);
+    TranslateInPlace<true>(text, length);
 }

@@ -33,25 +33,29 @@ std::string_view ReadField(const char* record, int index) {
     return {record + field.offset + 1, std::min<std::size_t>(length, field.capacity)};
 }
 
-// Writes the text cut to the field, converted to the ANSI code page when asked.
-void WriteField(char* record, int index, std::string_view text, bool toAnsi = false) {
+// Writes the text cut to the field.
+void WriteField(char* record, int index, std::string_view text) {
     const Field& field = kFields[index];
     const std::size_t length = std::min(text.size(), field.capacity);
     record[field.offset] = static_cast<char>(length);
-    if (length == 0) return;
-    std::memcpy(record + field.offset + 1, text.data(), length);
-    if (toAnsi) DosToAnsiInPlace(record + field.offset + 1, length);
+    if (length != 0) std::memcpy(record + field.offset + 1, text.data(), length);
 }
 
-// "-" and the comment; only the comment is converted.
-void WriteCommentField(char* record, std::string_view comment, bool toAnsi) {
+// "-" and the comment.
+void WriteCommentField(char* record, std::string_view comment) {
     const Field& field = kFields[4];
     const std::size_t length = std::min(comment.size(), field.capacity - 1);
     record[field.offset] = static_cast<char>(length + 1);
     record[field.offset + 1] = '-';
-    if (length == 0) return;
-    std::memcpy(record + field.offset + 2, comment.data(), length);
-    if (toAnsi) DosToAnsiInPlace(record + field.offset + 2, length);
+    if (length != 0) std::memcpy(record + field.offset + 2, comment.data(), length);
+}
+
+// The Windows variant converts every text from the given field to the record's end in
+// one sweep: the length bytes, the dash, the dots and the zero fill are all below 0x80
+// or not among the converted letters, so they come through unchanged.
+void RecordToAnsi(char* record, int firstField) {
+    const std::size_t from = kFields[firstField].offset;
+    DosToAnsiInPlace(record + from, RafRecordSize - from);
 }
 
 }  // namespace
@@ -113,9 +117,10 @@ std::string BuildRaf(const TMireloFile& file, bool windows) {
     WriteField(header, 2, file.AuthorInfo);
     WriteField(header, 3, file.CopyrightInfo);
     WriteField(header, 4, std::string(":").append(ZeroPad(4, file.Count())));
-    WriteField(header, 5, file.ExtraText, windows);
+    WriteField(header, 5, file.ExtraText);
     const std::string dots(34, static_cast<char>(kDot));
-    for (int field = 6; field <= 9; ++field) WriteField(header, field, dots, windows);
+    for (int field = 6; field <= 9; ++field) WriteField(header, field, dots);
+    if (windows) RecordToAnsi(header, 5);  // ExtraText and the dot lines
 
     char head[] = "?:?: 000";
     for (std::int32_t i = 0; i < file.Count(); ++i) {
@@ -125,15 +130,16 @@ std::string BuildRaf(const TMireloFile& file, bool windows) {
         head[2] = record.Level;
         PutRecordNumber(head + 5, i + 1);
         WriteField(raw, 0, std::string_view(head, 8));
-        WriteField(raw, 1, record.Line1, windows);
-        WriteField(raw, 2, record.Line2, windows);
-        WriteField(raw, 3, record.Line3, windows);
-        WriteCommentField(raw, record.Comment, windows);
-        WriteField(raw, 5, record.AnswerA, windows);
-        WriteField(raw, 6, record.AnswerB, windows);
-        WriteField(raw, 7, record.AnswerC, windows);
-        WriteField(raw, 8, record.AnswerD, windows);
-        WriteField(raw, 9, record.AnswerE, windows);
+        WriteField(raw, 1, record.Line1);
+        WriteField(raw, 2, record.Line2);
+        WriteField(raw, 3, record.Line3);
+        WriteCommentField(raw, record.Comment);
+        WriteField(raw, 5, record.AnswerA);
+        WriteField(raw, 6, record.AnswerB);
+        WriteField(raw, 7, record.AnswerC);
+        WriteField(raw, 8, record.AnswerD);
+        WriteField(raw, 9, record.AnswerE);
+        if (windows) RecordToAnsi(raw, 1);  // all but the record head
     }
     return out;
 }
