@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -281,40 +282,55 @@ int InOutCodeFromErrno(int err, std::string_view name, bool writing) {
     }
 }
 
-FileBytes ReadWholeFile(std::string_view name,
-                        const std::function<void(std::uint64_t)>& checkSize) {
-    const std::string path = CheckedPath(name);
+FileReader::FileReader(std::string_view name) : path_(CheckedPath(name)) {
     // Only a regular file has an end that is known in advance; a FIFO without a writer
     // or a device would make the read wait or grow for ever. Refused before it is opened,
     // and the open does not wait either, should it have changed in between.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw EInOutError(5);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) ThrowErrno(errno, path, false);
-    std::unique_ptr<char[]> bytes;
+    if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw EInOutError(5);
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) ThrowErrno(errno, path_, false);
+    if (::fstat(fd_, &st) != 0) Fail(errno);
+    if (!S_ISREG(st.st_mode)) Fail(EACCES);
+    // No more than the size it had when opened: a file that grows meanwhile cannot make
+    // the read endless.
+    size_ = static_cast<std::size_t>(st.st_size);
+    left_ = size_;
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FileReader::Read(char* into, std::size_t count) {
+    count = std::min(count, left_);
     std::size_t have = 0;
-    try {
-        if (::fstat(fd, &st) != 0) ThrowErrno(errno, path, false);
-        if (!S_ISREG(st.st_mode)) throw EInOutError(5);
-        if (checkSize) checkSize(static_cast<std::uint64_t>(st.st_size));
-        // No more than the size it had when opened: a file that grows meanwhile cannot
-        // make the read endless.
-        const auto size = static_cast<std::size_t>(st.st_size);
-        bytes = std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
-        while (have < size) {
-            const ssize_t n = ::read(fd, bytes.get() + have, size - have);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowErrno(errno, path, false);
-            }
-            if (n == 0) break;
-            have += static_cast<std::size_t>(n);
+    while (have < count) {
+        const ssize_t n = ::read(fd_, into + have, count - have);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
         }
-    } catch (...) {
-        ::close(fd);
-        throw;
+        if (n == 0) {
+            left_ = 0;  // shorter than it was: its end is here
+            return have;
+        }
+        have += static_cast<std::size_t>(n);
     }
-    ::close(fd);
+    left_ -= have;
+    return have;
+}
+
+void FileReader::Fail(int err) {
+    ::close(std::exchange(fd_, -1));
+    ThrowErrno(err, path_, false);
+}
+
+FileBytes ReadWholeFile(std::string_view name) {
+    FileReader file(name);
+    const auto size = static_cast<std::size_t>(file.Size());
+    auto bytes = std::make_unique_for_overwrite<char[]>(size == 0 ? 1 : size);
+    const std::size_t have = file.Read(bytes.get(), size);
     return FileBytes(std::move(bytes), have);
 }
 

@@ -26,11 +26,31 @@ private:
     std::size_t size_ = 0;
 };
 
-// The whole file's bytes. Anything but a regular file (a folder, a FIFO, a device) gives
-// 5 (no access). checkSize, when given, sees the file's size before anything is read and
-// may refuse it by throwing.
-FileBytes ReadWholeFile(std::string_view name,
-                        const std::function<void(std::uint64_t size)>& checkSize = {});
+// A file opened for reading. Anything but a regular file (a folder, a FIFO, a device)
+// gives 5 (no access), without waiting; what can be read ends at the size the file had
+// when it was opened.
+class FileReader {
+public:
+    explicit FileReader(std::string_view name);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    std::uint64_t Size() const { return size_; }
+    // Reads count bytes, fewer only at the end; returns how many.
+    std::size_t Read(char* into, std::size_t count);
+
+private:
+    [[noreturn]] void Fail(int err);
+
+    std::string path_;
+    int fd_ = -1;
+    std::size_t size_ = 0;
+    std::size_t left_ = 0;
+};
+
+// The whole file's bytes, read through a FileReader.
+FileBytes ReadWholeFile(std::string_view name);
 
 // The code for an operating-system error (errno) met on the named file.
 int InOutCodeFromErrno(int err, std::string_view name, bool writing);

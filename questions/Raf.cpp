@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,30 @@ void RecordToAnsi(char* record, int firstField) {
     DosToAnsiInPlace(record + from, RafRecordSize - from);
 }
 
+void ParseRafHeader(TMireloFile& header, const char* raw) {
+    header.Title = ReadField(raw, 1);
+    header.AuthorInfo = ReadField(raw, 2);
+    header.CopyrightInfo = ReadField(raw, 3);
+    header.ExtraText = ReadField(raw, 5);
+}
+
+void ParseRafRecord(const char* raw, RecordVisitor& records) {
+    TQuestionRecord& record = records.NewRecord();
+    record.RightAnswer = raw[1];
+    record.Level = raw[3];
+    record.Line1 = ReadField(raw, 1);
+    record.Line2 = ReadField(raw, 2);
+    record.Line3 = ReadField(raw, 3);
+    const std::string_view comment = ReadField(raw, 4);
+    record.Comment = comment.size() < 2 ? std::string_view() : comment.substr(1);
+    record.AnswerA = ReadField(raw, 5);
+    record.AnswerB = ReadField(raw, 6);
+    record.AnswerC = ReadField(raw, 7);
+    record.AnswerD = ReadField(raw, 8);
+    record.AnswerE = ReadField(raw, 9);
+    records.Keep();
+}
+
 }  // namespace
 
 void CheckRafSize(std::uint64_t size) {
@@ -68,32 +93,12 @@ void CheckRafSize(std::uint64_t size) {
 void ParseRaf(TMireloFile& header, std::string_view bytes, RecordVisitor& records) {
     CheckRafSize(bytes.size());
     if (bytes.size() < RafRecordSize) throw EInOutError(100);
-    const char* head = bytes.data();
-    header.Title = ReadField(head, 1);
-    header.AuthorInfo = ReadField(head, 2);
-    header.CopyrightInfo = ReadField(head, 3);
-    header.ExtraText = ReadField(head, 5);
-
+    ParseRafHeader(header, bytes.data());
     // A remainder shorter than a record at the end is never read.
     const std::size_t count = bytes.size() / RafRecordSize - 1;
     records.Begin(count);
-    for (std::size_t i = 1; i <= count; ++i) {
-        const char* raw = bytes.data() + i * RafRecordSize;
-        TQuestionRecord& record = records.NewRecord();
-        record.RightAnswer = raw[1];
-        record.Level = raw[3];
-        record.Line1 = ReadField(raw, 1);
-        record.Line2 = ReadField(raw, 2);
-        record.Line3 = ReadField(raw, 3);
-        const std::string_view comment = ReadField(raw, 4);
-        record.Comment = comment.size() < 2 ? std::string_view() : comment.substr(1);
-        record.AnswerA = ReadField(raw, 5);
-        record.AnswerB = ReadField(raw, 6);
-        record.AnswerC = ReadField(raw, 7);
-        record.AnswerD = ReadField(raw, 8);
-        record.AnswerE = ReadField(raw, 9);
-        records.Keep();
-    }
+    for (std::size_t i = 1; i <= count; ++i)
+        ParseRafRecord(bytes.data() + i * RafRecordSize, records);
 }
 
 void ParseRaf(TMireloFile& file, std::string_view bytes) {
@@ -102,8 +107,22 @@ void ParseRaf(TMireloFile& file, std::string_view bytes) {
 }
 
 void ReadRaf(std::string_view name, TMireloFile& header, RecordVisitor& records) {
+    FileReader file(name);
     // The size alone tells whether the file holds too many records: refused unread.
-    ParseRaf(header, ReadWholeFile(name, CheckRafSize), records);
+    CheckRafSize(file.Size());
+    // A block of records at a time, each parsed while it is still in the cache.
+    constexpr std::size_t kBlock = 128 * RafRecordSize;
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlock);
+    if (file.Read(block.get(), RafRecordSize) < RafRecordSize) throw EInOutError(100);
+    ParseRafHeader(header, block.get());
+    records.Begin(static_cast<std::size_t>(file.Size() / RafRecordSize - 1));
+    for (;;) {
+        const std::size_t got = file.Read(block.get(), kBlock);
+        // A remainder shorter than a record at the end is never read.
+        for (std::size_t at = 0; at + RafRecordSize <= got; at += RafRecordSize)
+            ParseRafRecord(block.get() + at, records);
+        if (got < kBlock) break;
+    }
 }
 
 std::string BuildRaf(const TMireloFile& file, bool windows) {
