@@ -38,7 +38,11 @@ public:
             const auto f = times_.find(p.floor);
             if (m == times_.end() || f == times_.end() || f->second.real <= 0 || f->second.cpu <= 0)
                 continue;
-            const std::string name = std::string(p.measured).substr(3);  // without "BM_"
+            // Without "BM_"; a figure with more than one floor names it.
+            std::string name = std::string(p.measured).substr(3);
+            for (const RatioPair& other : pairs_)
+                if (&other != &p && std::string(other.measured) == p.measured)
+                    name += std::string(" / ") + (p.floor + 3);
             std::printf(
                 "  %-22s %6.2f; %6.2f  (goal at most %.1f; real %.3f / %.3f, CPU %.3f / %.3f)\n",
                 name.c_str(), m->second.real / f->second.real, m->second.cpu / f->second.cpu,

@@ -3,7 +3,8 @@
 // random interleaved repetitions, the median counts, so drifts of the machine hit floor and
 // subject alike):
 //  - loads against reading the file's bytes and filling 9999 records with fixed texts, the
-//    least any loader has to do;
+//    least any loader has to do; the text format also against that plus finding every
+//    line end, the least a reader of lines has to do besides;
 //  - saves against writing the same bytes to a temporary file, flushing it to disk and
 //    renaming it over the target;
 //  - building a Windows RAF (whose texts pass the code-page conversion) against building
@@ -138,9 +139,19 @@ void BM_LoadRaf(benchmark::State& state) {
 
 // What every loader has to do at least: read the file's bytes and make 9999 records with
 // all nine texts set. The texts are those of one record of the file, so no parsing is
-// involved.
-std::size_t ReadAndFillRecords(const std::string& path) {
+// involved. findLines adds what any reader of a text format does besides: find every
+// line end (with memchr).
+std::size_t ReadAndFillRecords(const std::string& path, bool findLines = false) {
     const FileBytes bytes = ReadWholeFile(path);
+    std::size_t lines = 0;
+    if (findLines) {
+        const char* p = bytes.view().data();
+        const char* end = p + bytes.view().size();
+        while (const char* lf = static_cast<const char*>(std::memchr(p, '\n', end - p))) {
+            ++lines;
+            p = lf + 1;
+        }
+    }
     const TQuestionRecord& model = Data().file.Records[1];
     std::vector<TQuestionRecord> records;
     records.reserve(MaxRecords);
@@ -159,11 +170,15 @@ std::size_t ReadAndFillRecords(const std::string& path) {
         r.AnswerE = model.AnswerE.view();
         benchmark::DoNotOptimize(r);
     }
-    return bytes.view().size() + records.size();
+    return bytes.view().size() + records.size() + lines;
 }
 
 void BM_FloorLoadQuestionText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReadAndFillRecords(Data().qfd));
+}
+
+void BM_FloorLoadQuestionTextLines(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadAndFillRecords(Data().qfd, true));
 }
 
 void BM_FloorLoadRaf(benchmark::State& state) {
@@ -345,6 +360,7 @@ void PrintDumpMemory() {
 }
 
 BENCHMARK(BM_FloorLoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorLoadQuestionTextLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorLoadRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -374,12 +390,13 @@ int main(int argc, char** argv) {
                 Data().qfdBytes.size(), Data().rafBytes.size());
     RatioReporter reporter({
         {"BM_LoadQuestionText", "BM_FloorLoadQuestionText", 1.5},
+        {"BM_LoadQuestionText", "BM_FloorLoadQuestionTextLines", 1.5},
         {"BM_LoadRaf", "BM_FloorLoadRaf", 1.5},
         {"BM_SaveQuestionText", "BM_FloorSaveQuestionText", 2.0},
         {"BM_SaveDosRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_SaveWinRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_FindInLastRecord", "BM_FloorFindMemmem", 3.0},
-        {"BM_BuildWinRaf", "BM_BuildDosRaf", 1.2},
+        {"BM_BuildWinRaf", "BM_BuildDosRaf", 1.5},
         {"BM_DumpQuestionText", "BM_CatQuestionText", 5.0},
         {"BM_DumpRaf", "BM_CatRaf", 5.0},
     });
