@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "questions/AsciiText.h"
 #include "questions/Errors.h"
 #include "questions/Formats.h"
 
@@ -83,16 +84,6 @@ void TMireloFile::DeleteCurrent() {
     Current = Count() - 1;
     GetRecord(Current);
 }
-
-namespace {
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return text;
-}
-
-}  // namespace
 
 void ReadQuestionFile(std::string_view name, TMireloFile& header, RecordVisitor& records) {
     const std::string extension = UpperAscii(FileExtension(name));

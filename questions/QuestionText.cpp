@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "questions/AsciiText.h"
 #include "questions/Codepage.h"
 #include "questions/Errors.h"
 #include "questions/FileIo.h"
@@ -103,17 +105,6 @@ private:
     std::string buffer_;
 };
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 std::string RemoveFirst(std::string_view text, std::string_view part, bool ignoreCase) {
     std::size_t at = std::string_view::npos;
     if (!ignoreCase) {
@@ -137,38 +128,6 @@ std::string_view WithoutPrefix(std::string_view text, std::string_view prefix,
     if (text.substr(0, prefix.size()) == prefix) return text.substr(prefix.size());
     scratch = RemoveFirst(text, prefix, false);
     return scratch;
-}
-
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
-// The platform's string-to-integer conversion: leading blanks, an optional sign, then
-// decimal digits or '$' and hexadecimal digits, nothing after them. The texts here are at
-// most four characters, so no overflow can arise.
-bool ParseInteger(std::string_view text, std::int32_t& value) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16;
-        ++i;
-    }
-    if (i == text.size()) return false;
-    std::int64_t result = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = DigitValue(text[i]);
-        if (digit >= base) return false;
-        result = result * base + digit;
-        if (result > 0x7FFFFFFF) return false;
-    }
-    value = static_cast<std::int32_t>(negative ? -result : result);
-    return true;
 }
 
 // Counts of the bytes that matter to the line structure.
@@ -304,8 +263,9 @@ void ParseQuestionText(TMireloFile& header, std::string_view bytes, RecordVisito
     // Four characters hold at most 9999: the count never announces too many records.
     const std::string_view countLine = lines.Next(255);
     const std::string_view countText = countLine.size() < 2 ? "" : countLine.substr(1, 4);
-    std::int32_t count = 0;
-    if (!ParseInteger(countText, count)) throw EConvertError(Cp437ToUtf8(countText));
+    const std::optional<std::int32_t> parsed = ParseInteger(countText);
+    if (!parsed) throw EConvertError(Cp437ToUtf8(countText));
+    const std::int32_t count = *parsed;
 
     std::string scratch;
     header.AuthorInfo = WithoutPrefix(lines.Next(255), kAuthorPrefix, scratch);

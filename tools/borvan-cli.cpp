@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "questions/AsciiText.h"
 #include "questions/Errors.h"
 #include "questions/Mircls.h"
 #include "tools/CheckCommand.h"
@@ -63,19 +64,16 @@ constexpr std::string_view kHelp =
     "Fehlerausgabe steht; 2 bei falschem Aufruf.\n";
 
 // The editor's refusal text; on a terminal its carriage returns become line feeds.
-constexpr std::string_view kExportRefused =
-    "Der Export wurde abgebrochen:\nMirelo-RAF-Dateien müssen die Vorsilbe \"mir-\"\nim "
-    "Dateinamen haben!";
+std::string ExportRefusedLines() {
+    std::string text(ExportRefusedMessage);
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    return text;
+}
 
 int Usage() {
     std::cerr << kUsage;
     return 2;
-}
-
-bool HasExportPrefix(std::string path) {
-    for (char& c : path)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return path.find("MIR-") != std::string::npos;
 }
 
 int Convert(const std::vector<std::string>& args) {
@@ -103,7 +101,7 @@ int Convert(const std::vector<std::string>& args) {
     if (names.size() != 2) return Usage();
 
     if (kind != SaveQuestionTextKind && !HasExportPrefix(names[1])) {
-        std::cerr << kExportRefused << "\n";
+        std::cerr << ExportRefusedLines() << "\n";
         return 1;
     }
     TMireloFile file;
