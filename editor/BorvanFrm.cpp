@@ -3,118 +3,68 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
-#include <QScopedValueRollback>
+#include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolTip>
+#include <QUndoStack>
 #include <algorithm>
-#include <limits>
-#include <optional>
 #include <utility>
 
 #include "about/About.h"
 #include "about/WebPage.h"
-#include "editor/DosText.h"
+#include "editor/AnswerListBox.h"
+#include "editor/CommandLine.h"
+#include "editor/FileCommands.h"
 #include "editor/Icons.h"
-#include "platform/Ansi.h"
+#include "editor/Names.h"
+#include "editor/QuestionDocument.h"
+#include "editor/RecordForm.h"
+#include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
-#include "questions/Codepage.h"
+#include "questions/AsciiText.h"
 #include "ui_BorvanFrm.h"
 
 namespace {
-
-const QString ApplicationName = QStringLiteral("Borvan für Mirelo");
-const QString Untitled = QStringLiteral("Unbenannt");
-
-using dostext::Shown;
-using dostext::Stored;
-
-// The extension as the window checks it: from the last '.' after the last path separator,
-// in lower case (letters a to z only), at most four characters.
-QString CheckedExtension(const QString& name) {
-    QString ext = QString::fromStdString(FileExtension(QFile::encodeName(name).toStdString()));
-    for (QChar& c : ext) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
-    }
-    return ext.left(4);
-}
 
 bool ClipboardHasText() {
     return !QGuiApplication::clipboard()->text().isEmpty();
 }
 
-// A record number as typed into Go to: optional leading blanks, an optional sign, then
-// decimal digits, or hexadecimal digits after '$'; nothing may follow.
-std::optional<std::int32_t> WholeNumber(const QString& text) {
-    int i = 0;
-    const int n = static_cast<int>(text.size());
-    while (i < n && text[i] == QLatin1Char(' ')) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    int base = 10;
-    if (i < n && text[i] == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    }
-    if (i >= n) return std::nullopt;
-    long long value = 0;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        int digit = -1;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        if (digit < 0) return std::nullopt;
-        value = value * base + digit;
-        if (value > 0x80000000LL) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+const QString UsageMessage = QStringLiteral(
+    "Ungültiger Kommandozeilenparameter\r"
+    "Gültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
+    "[ Dateiname ] : Öffnet die Datei\r"
+    "-h :    ruft die Hilfe zu Borvan auf\r"
+    "-k :    konvertiert Datei von .DAT -> .RAF");
+
+// The longest texts of the two status panels: a file holds at most MaxRecords records.
+QString CountText(int count) {
+    return QStringLiteral("Datensätze: ") + QString::number(count);
+}
+QString IndexText(int number) {
+    return QStringLiteral("Datensatz Nr. ") + QString::number(number);
 }
 
-}  // namespace
-
-namespace {
-// A caption that would run past the edge of its panel with this system's font is set a
-// little tighter (spaces first, then letters) so that it shows whole.
-void FitCaption(QLabel* label) {
-    const int room = label->parentWidget()->width() - 2 - label->x();
-    QFont font = label->font();
-    for (int step = 1; label->sizeHint().width() > room && step <= 6; ++step) {
-        if (step <= 2)
-            font.setWordSpacing(-step);
-        else
-            font.setLetterSpacing(QFont::AbsoluteSpacing, -0.25 * (step - 2));
-        label->setFont(font);
-    }
-    label->resize(std::min(room, std::max(label->width(), label->sizeHint().width())),
-                  label->height());
-}
 }  // namespace
 
 TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TBorvanFrm>()) {
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TBorvanFrm>()),
+      document_(new QuestionDocument(this)),
+      files_(std::make_unique<FileCommands>(*document_, this)) {
     ui->setupUi(this);
     // Single border, system menu and minimise box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -122,17 +72,18 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     SetFonts();
     SetIcons();
-
-    // The labels show their underlined letter but select nothing: a label that is its own
-    // buddy takes the shortcut and, having no focus, does nothing with it.
-    for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3}) {
-        label->setBuddy(label);
-        FitCaption(label);
-    }
+    // Undo and redo have the style's arrows.
+    ui->Rckgngig1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ui->Wiederherstellen1->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    Form().FitCaptions();
+    FitStatusPanels();
 
     EditPopup1 = new QMenu(this);
     EditPopup1->setObjectName(QStringLiteral("EditPopup1"));
     EditPopup1->addActions({ui->Ausschneiden2, ui->Kopieren2, ui->Einfgen2, ui->N9, ui->Lschen1});
+
+    ui->Wiederherstellen1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     // Items that exist but are never shown.
     ui->SpracheLanguage1->menuAction()->setVisible(false);
@@ -143,8 +94,9 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ui->WeitereInfosundUpdates1->setToolTip(ui->WeitereInfosundUpdates1->statusTip());
 
     ConnectCommands();
-    SetUpFileDialogs();
+    ConnectDocument();
     SetSelection(QString());
+    menuBar()->installEventFilter(this);
 
     platform::RunCommand([&] { FormCreate(arguments); });
 
@@ -157,19 +109,33 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
 
 TBorvanFrm::~TBorvanFrm() = default;
 
-void TBorvanFrm::SetFonts() {
-    // The form's small sans-serif face and the edits' fixed-pitch face, both 11 pixels high.
-    setFont(platform::FormFont(11));
+RecordForm& TBorvanFrm::Form() const {
+    return *ui->MainPanel;
+}
 
-    const QFont fixed = platform::FixedPitchFont(11);
-    const QList<QWidget*> fixedPitch = {ui->Question1,   ui->Question2,  ui->Question3,
-                                        ui->CommentEdit, ui->AnswerEdit, ui->Answers};
-    for (QWidget* w : fixedPitch) {
-        w->setFont(fixed);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Text, Qt::black);
-        w->setPalette(p);
-    }
+void TBorvanFrm::SetFonts() {
+    // The form's small sans-serif face, 11 pixels high; the record form sets its edits'
+    // fixed-pitch face itself.
+    setFont(platform::FormFont(11));
+}
+
+void TBorvanFrm::FitStatusPanels() {
+    // The record count and number panels are 110 pixels wide, or as wide as their longest
+    // text needs in the font they are shown in; the hint line gives up what they take more.
+    auto needed = [](QLabel* panel, const QString& longest) {
+        const QString text = panel->text();
+        panel->setText(longest);
+        const int width = panel->sizeHint().width();
+        panel->setText(text);
+        return std::max(110, width);
+    };
+    const int count = needed(ui->NumberOfPanel, CountText(MaxRecords));
+    const int index = needed(ui->IndexPanel, IndexText(MaxRecords));
+    const int bar = ui->Panel2->width();
+    const int hint = std::min(300, bar - 1 - count - index);
+    ui->NumberOfPanel->setGeometry(hint, ui->NumberOfPanel->y(), count,
+                                   ui->NumberOfPanel->height());
+    ui->IndexPanel->setGeometry(hint + count, ui->IndexPanel->y(), index, ui->IndexPanel->height());
 }
 
 void TBorvanFrm::SetIcons() {
@@ -196,6 +162,8 @@ void TBorvanFrm::ConnectCommands() {
                        ui->Entfernen1, ui->bernehmen1})
         command(a, &QAction::triggered, [this, a] { DataControlClick(a); });
     command(ui->Gehezu1, &QAction::triggered, [this] { Gehezu1Click(); });
+    command(ui->Rckgngig1, &QAction::triggered, [this] { Rckgngig1Click(); });
+    command(ui->Wiederherstellen1, &QAction::triggered, [this] { Wiederherstellen1Click(); });
 
     // Clipboard commands from the menu, the context menu and the tool bar.
     for (QAction* a : {ui->Ausschneiden1, ui->Ausschneiden2})
@@ -208,6 +176,12 @@ void TBorvanFrm::ConnectCommands() {
     command(ui->CutButton, &QToolButton::clicked, [this] { Ausschneiden1Click(); });
     command(ui->CopyButton, &QToolButton::clicked, [this] { Kopieren1Click(); });
     command(ui->PasteButton, &QToolButton::clicked, [this] { Einfgen1Click(); });
+    // The context menu opens on the press, so the release that would report a selection
+    // made with the keyboard never reaches the edit: Cut and Copy follow the edit as the
+    // menu comes up.
+    command(EditPopup1, &QMenu::aboutToShow, [this] {
+        if (const QLineEdit* edit = FocusedEdit()) SetSelection(edit->selectedText());
+    });
 
     // File commands, new file and file information.
     command(ui->Neu1, &QAction::triggered, [this] { Neu1Click(); });
@@ -240,37 +214,37 @@ void TBorvanFrm::ConnectCommands() {
             [] { platform::RunCommand([] { platform::HelpContext(1); }); });
 
     // The four text edits of the record, and the answer edit.
-    for (QLineEdit* e : {ui->Question1, ui->Question2, ui->Question3, ui->CommentEdit})
+    RecordForm& form = Form();
+    for (QLineEdit* e : form.TextEdits())
         command(e, &QLineEdit::textChanged, [this, e] { CommentEditChange(e); });
-    command(ui->AnswerEdit, &QLineEdit::textChanged, [this] { AnswerEditChange(); });
-    for (QLineEdit* e :
-         {ui->Question1, ui->Question2, ui->Question3, ui->CommentEdit, ui->AnswerEdit}) {
+    command(form.AnswerEdit(), &QLineEdit::textChanged, [this] { AnswerEditChange(); });
+    for (QLineEdit* e : form.Edits()) {
         e->installEventFilter(this);
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         command(e, &QWidget::customContextMenuRequested,
                 [this, e](const QPoint& pos) { EditPopup1->exec(e->mapToGlobal(pos)); });
     }
+    // Answers, level and right answer.
+    command(&form, &RecordForm::changed, [this] { UserChanged(); });
+}
 
-    // Level and right answer: every change by the user is a change of the record.
-    for (QRadioButton* b : {ui->LevelItem0, ui->LevelItem1, ui->LevelItem2, ui->LevelItem3})
-        command(b, &QRadioButton::toggled, [this](bool on) {
-            if (on) platform::RunCommand([this] { UserChanged(); });
-        });
-    for (QRadioButton* b : RightAnswerButtons())
-        command(b, &QRadioButton::toggled, [this](bool on) {
-            if (on) platform::RunCommand([this] { UserChanged(); });
-        });
-
-    // Answers.
-    command(ui->AddAnswerButton, &QPushButton::clicked, [this] { AddAnswerButtonClick(); });
-    command(ui->DeleteAnswerButton, &QPushButton::clicked, [this] { DeleteAnswerButtonClick(); });
-    command(ui->Answers, &TAnswerListBox::keyDown, [this](int key) { AnswersKeyDown(key); });
-    command(ui->Answers, &QListWidget::itemSelectionChanged, [this] { AnswersClick(); });
-    command(ui->Answers, &TAnswerListBox::doubleClicked, [this] { AnswersDblClick(); });
-    ui->Answers->dragOverHandler = [this](QObject* source) { return AnswersDragOver(source); };
-    ui->Answers->dragDropHandler = [this](QObject* source, const QPoint& pos) {
-        AnswersDragDrop(source, pos);
-    };
+void TBorvanFrm::ConnectDocument() {
+    QuestionDocument& doc = *document_;
+    connect(&doc, &QuestionDocument::storeRequested, this, [this] { StoreRecord(); });
+    connect(&doc, &QuestionDocument::openChanged, this, [this](bool open) { SetFileOpen(open); });
+    connect(&doc, &QuestionDocument::fileNameChanged, this, [this] { ShowFileCaption(); });
+    connect(&doc, &QuestionDocument::modifiedChanged, this, [this](bool on) { ApplyModified(on); });
+    connect(&doc, &QuestionDocument::statusChanged, this, [this] { UpdateStatus(); });
+    connect(&doc, &QuestionDocument::recordChanged, this, [this] {
+        ShowRecord();
+        UpdateUndoActions();
+    });
+    QUndoStack* stack = doc.undoStack();
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(stack, signal, this, [this] { UpdateUndoActions(); });
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(stack, signal, this, [this] { UpdateUndoActions(); });
+    UpdateUndoActions();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -292,30 +266,25 @@ void TBorvanFrm::FormCreate(const QStringList& arguments) {
     SetFileOpen(false);
     SetModified(false);
     ConvertRequested = false;
-    HiddenMode = false;
-    FileName = Untitled;
+    document_->setHiddenMode(false);
 
-    for (const QString& parameter : arguments) {
-        const QString p = parameter.toLower();
-        if (p == QLatin1String("-h") || p == QLatin1String("-?")) {
-            platform::HelpCommand(platform::HELP_CONTENTS);
-        } else if (p == QLatin1String("-k")) {
-            ConvertRequested = true;
-        } else if (p == QLatin1String("-blip")) {
-            HiddenMode = true;
-        } else if (QFileInfo(parameter).isFile()) {
-            LoadFile(parameter);
-            break;
-        } else {
-            platform::MessageDlg(
-                QStringLiteral("Ungültiger Kommandozeilenparameter\r"
-                               "Gültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
-                               "[ Dateiname ] : Öffnet die Datei\r"
-                               "-h :    ruft die Hilfe zu Borvan auf\r"
-                               "-k :    konvertiert Datei von .DAT -> .RAF"),
-                platform::MsgType::Error, platform::mbCancel);
+    if (!arguments.isEmpty())
+        ApplyCommandLine(ParseCommandLine(
+            arguments, [](const QString& name) { return QFileInfo(name).isFile(); }));
+}
+
+void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
+    platform::RunCommand([&] {
+        ConvertRequested = request.convertRequested;
+        document_->setHiddenMode(request.hiddenMode);
+        for (StartRequest::Step step : request.steps) {
+            if (step == StartRequest::Step::HelpContents)
+                platform::HelpCommand(platform::HELP_CONTENTS);
+            else
+                platform::MessageDlg(UsageMessage, platform::MsgType::Error, platform::mbCancel);
         }
-    }
+        if (!request.file.isEmpty()) LoadFile(request.file);
+    });
 }
 
 void TBorvanFrm::FormActivate() {
@@ -344,22 +313,64 @@ bool TBorvanFrm::event(QEvent* event) {
 }
 
 namespace {
-bool IsDeleteKey(const QEvent* event) {
-    return static_cast<const QKeyEvent*>(event)->keyCombination() ==
-           QKeyCombination(Qt::ControlModifier, Qt::Key_D);
+
+bool IsKey(const QEvent* event, QKeyCombination key) {
+    return static_cast<const QKeyEvent*>(event)->keyCombination() == key;
 }
+bool IsDeleteKey(const QEvent* event) {
+    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_D));
+}
+bool IsUndoKey(const QEvent* event) {
+    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+}
+bool IsRedoKey(const QEvent* event) {
+    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) ||
+           IsKey(event, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+}
+
 }  // namespace
 
 bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-        // Ctrl+D is the context menu's Delete in every edit, also with the menu closed; the
-        // edit's own binding would delete the character after the cursor instead.
-        if (event->type() == QEvent::ShortcutOverride && IsDeleteKey(event)) {
-            event->accept();
+    if (watched == menuBar() && event->type() == QEvent::Shortcut) {
+        // A hidden menu takes no part in mnemonics: its letter goes to the shown menu that
+        // shares it, or to none.
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        QList<QAction*> shown;
+        for (QAction* a : menuBar()->actions())
+            if (a->isVisible() && QKeySequence::mnemonic(a->text()) == shortcut->key()) shown << a;
+        if (shown.isEmpty()) return true;
+        if (shortcut->isAmbiguous() && shown.size() == 1) {
+            menuBar()->setActiveAction(shown.first());
             return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Ctrl+D is the context menu's Delete in every edit, also with the menu closed;
+            // the edit's own binding would delete the character after the cursor instead.
+            if (IsDeleteKey(event)) {
+                event->accept();
+                return true;
+            }
+            // The edit's own typing is undone and redone first; when it has nothing left,
+            // the keys reach the file's undo and redo.
+            if ((IsUndoKey(event) && !edit->isUndoAvailable()) ||
+                (IsRedoKey(event) && !edit->isRedoAvailable())) {
+                event->ignore();
+                return true;
+            }
+            if (IsRedoKey(event)) {
+                event->accept();
+                return true;
+            }
         }
         if (event->type() == QEvent::KeyPress && IsDeleteKey(event)) {
             Lschen1Click();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && IsRedoKey(event) && edit->isRedoAvailable()) {
+            edit->redo();
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
@@ -398,175 +409,78 @@ bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TBorvanFrm::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    platform::RunCommand([&] { FormCloseQuery(this, canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
 // ---------------------------------------------------------------------------------------
 // Loading and the transfer between record and controls
 
 bool TBorvanFrm::LoadFile(const QString& name) {
-    const QString ext = CheckedExtension(name);
-    if (ext == QLatin1String(".raf")) {
-        if (!HiddenMode) {
-            platform::MessageDlg(QStringLiteral("RAF-Daten können momentan nicht gelesen werden!"),
-                                 platform::MsgType::Error, platform::mbCancel);
-            return false;
-        }
-    } else if (ext == QLatin1String(".txt")) {
-        platform::MessageDlg(QStringLiteral("Dies ist aber kein Texteditor, gell?!"),
-                             platform::MsgType::Warning, platform::mbYes);
-        return false;
-    } else if (ext != QLatin1String(".dat") && ext != QLatin1String(".qfd")) {
-        const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(name));
-        platform::MessageDlg(QStringLiteral("Unbekanntes Dateiformat.\rKann Datei \"") + path +
-                                 QStringLiteral("\" nicht öffnen."),
-                             platform::MsgType::Error, platform::mbCancel);
-        return false;
-    }
-
-    auto file = std::make_unique<TMireloFile>();
-    try {
-        file->Open(QFile::encodeName(name).toStdString());
-    } catch (const std::exception& e) {
-        // The window keeps its file, name, caption and appearance.
-        platform::ShowException(e);
-        return false;
-    }
-
-    QuestionFile = std::move(file);
-    FileName = name;
-    FileIsRaf = ReadsAsRaf(name);
-    SetFileOpen(true);
-    // A file just read holds nothing the user changed.
-    SetModified(false);
-    UpdateStatus();
-    ShowRecord();
-    ShowFileCaption();
-    return true;
+    return files_->LoadFile(name);
 }
 
 void TBorvanFrm::ShowFileCaption() {
-    setWindowTitle(ApplicationName + QStringLiteral(" - [") + FileName + QStringLiteral("]"));
-}
-
-QList<QRadioButton*> TBorvanFrm::RightAnswerButtons() const {
-    return {ui->ARadioButton,
-            ui->BRadioButton,
-            ui->CRadioButton,
-            ui->DRadioButton,
-            ui->ERadioButton,
-            ui->SchwarzerPeterRadioButton,
-            ui->AllesRichtigRadioButton,
-            ui->AllesFalschRadioButton};
-}
-
-namespace {
-// Codes of the right-answer buttons, in the order of RightAnswerButtons().
-constexpr char RightAnswerCodes[] = {'a', 'b', 'c', 'd', 'e', 'x', 'r', 'f'};
-}  // namespace
-
-int TBorvanFrm::LevelIndex() const {
-    const QRadioButton* items[] = {ui->LevelItem0, ui->LevelItem1, ui->LevelItem2, ui->LevelItem3};
-    for (int i = 0; i < 4; ++i)
-        if (items[i]->isChecked()) return i;
-    return -1;
-}
-
-void TBorvanFrm::SetLevelIndex(int index) {
-    QRadioButton* items[] = {ui->LevelItem0, ui->LevelItem1, ui->LevelItem2, ui->LevelItem3};
-    if (index >= 0 && index < 4) items[index]->setChecked(true);
+    setWindowTitle(borvan::ApplicationTitle + QStringLiteral(" - [") + document_->fileName() +
+                   QStringLiteral("]"));
 }
 
 void TBorvanFrm::ShowRecord() {
-    if (!QuestionFile) return;
-    const QScopedValueRollback<bool> showing(showing_, true);
-    const TQuestionRecord& r = QuestionFile->WorkRecord;
-
-    ui->Question1->setText(Shown(r.Line1));
-    ui->Question2->setText(Shown(r.Line2));
-    ui->Question3->setText(Shown(r.Line3));
-    ui->CommentEdit->setText(Shown(r.Comment));
-
-    ui->Answers->clear();
-    for (const auto* answer : {&r.AnswerA, &r.AnswerB, &r.AnswerC, &r.AnswerD, &r.AnswerE})
-        if (!answer->empty()) ui->Answers->addItem(Shown(*answer));
-
-    // Radio buttons exclude each other; to show a code that matches none, all must be
-    // able to go off at once.
-    const QList<QRadioButton*> buttons = RightAnswerButtons();
-    for (QRadioButton* b : buttons) b->setAutoExclusive(false);
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setChecked(RightAnswerCodes[i] == r.RightAnswer);
-    for (QRadioButton* b : buttons) b->setAutoExclusive(true);
-    // Tab enters the group at its checked button (at the first when none is checked).
-    QRadioButton* tabStop = buttons.first();
-    for (QRadioButton* b : buttons)
-        if (b->isChecked()) tabStop = b;
-    for (QRadioButton* b : buttons)
-        b->setFocusPolicy(b == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-
-    const char level = r.Level;
-    if (level >= 'A' && level <= 'D')
-        SetLevelIndex(level - 'A');
-    else if (level >= 'a' && level <= 'd')
-        SetLevelIndex(level - 'a');
-
-    UpdateAnswerButtons();
+    if (!document_->isOpen()) return;
+    Form().ShowRecord(document_->shownRecord());
+    // The record as the controls give it back untouched: what counts as no edit.
+    shownAsStored_ = document_->shownRecord();
+    Form().StoreRecord(shownAsStored_);
 }
 
 void TBorvanFrm::StoreRecord() {
-    if (!QuestionFile) return;
-    TQuestionRecord& r = QuestionFile->WorkRecord;
+    StoreRecordAs(QString());
+}
 
-    r.Line1 = Stored(ui->Question1->text());
-    r.Line2 = Stored(ui->Question2->text());
-    r.Line3 = Stored(ui->Question3->text());
-    r.Comment = Stored(ui->CommentEdit->text());
+void TBorvanFrm::StoreRecordAs(const QString& stepName) {
+    if (!document_->isOpen()) return;
+    TQuestionRecord record = document_->shownRecord();
+    Form().StoreRecord(record);
+    document_->storeRecord(record, stepName);
+}
 
-    ShortString<34>* answers[] = {&r.AnswerA, &r.AnswerB, &r.AnswerC, &r.AnswerD, &r.AnswerE};
-    for (int k = 0; k < 5; ++k) {
-        *answers[k] =
-            k < ui->Answers->count() ? Stored(ui->Answers->item(k)->text()) : std::string();
-    }
-
-    const QList<QRadioButton*> buttons = RightAnswerButtons();
-    for (int i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->isChecked()) {
-            r.RightAnswer = RightAnswerCodes[i];
-            break;
-        }
-    }
-
-    const int level = LevelIndex();
-    if (level >= 0) r.Level = static_cast<char>('A' + level);
+void TBorvanFrm::GoToRecord(int index) {
+    platform::RunCommand([&] {
+        if (!document_->isOpen()) return;
+        StoreRecord();
+        document_->moveTo(index);
+    });
 }
 
 // ---------------------------------------------------------------------------------------
 // Enabling and showing
 
 void TBorvanFrm::UpdateStatus() {
-    if (!QuestionFile) return;
-    const int n = QuestionFile->Count();
-    const int c = QuestionFile->Current;
+    if (!document_->isOpen()) return;
+    const int n = document_->count();
+    const int c = document_->current();
     for (QAction* a : {ui->Erster1, ui->Voriger1}) a->setEnabled(c > 0);
     for (QWidget* b : {ui->FirstButton, ui->PreviousButton}) b->setEnabled(c > 0);
     for (QAction* a : {ui->Nchster1, ui->Letzter1}) a->setEnabled(c < n - 1);
     for (QWidget* b : {ui->NextButton, ui->LastButton}) b->setEnabled(c < n - 1);
     ui->Entfernen1->setEnabled(n > 0);
     ui->DeleteButton->setEnabled(n > 0);
-    ui->bernehmen1->setEnabled(Modified);
-    ui->PostButton->setEnabled(Modified);
-    ui->NumberOfPanel->setText(QStringLiteral("Datensätze: ") + QString::number(n));
-    ui->IndexPanel->setText(QStringLiteral("Datensatz Nr. ") + QString::number(c + 1));
+    const bool modified = document_->isModified();
+    ui->bernehmen1->setEnabled(modified);
+    ui->PostButton->setEnabled(modified);
+    ui->NumberOfPanel->setText(CountText(n));
+    ui->IndexPanel->setText(IndexText(c + 1));
 }
 
 void TBorvanFrm::UpdateAnswerButtons() {
-    const int k = ui->Answers->count();
-    ui->ARadioButton->setEnabled(k > 0);
-    ui->BRadioButton->setEnabled(k > 1);
-    ui->CRadioButton->setEnabled(k > 2);
-    ui->DRadioButton->setEnabled(k > 3);
-    ui->ERadioButton->setEnabled(k > 4);
-    ui->SchwarzerPeterRadioButton->setEnabled(k > 0);
-    ui->AllesRichtigRadioButton->setEnabled(k > 0);
-    ui->AllesFalschRadioButton->setEnabled(k > 0);
+    Form().UpdateAnswerButtons();
 }
 
 void TBorvanFrm::SetFileOpen(bool open) {
@@ -584,16 +498,22 @@ void TBorvanFrm::SetFileOpen(bool open) {
     ui->AddButton->setEnabled(open);
 
     const QRect hint = ui->HintPanel->geometry();
-    ui->HintPanel->setGeometry(0, hint.y(), open ? 300 : ui->Panel2->width(), hint.height());
+    ui->HintPanel->setGeometry(0, hint.y(), open ? ui->NumberOfPanel->x() : ui->Panel2->width(),
+                               hint.height());
     windowHint_ = open ? QString()
                        : QStringLiteral(
                              "Klicken Sie auf \"Neu\" oder \"Öffnen\", um eine "
                              "Mirelo-Datei zu bearbeiten...");
     ui->ClientArea->setStatusTip(windowHint_);
+    UpdateUndoActions();
 }
 
 void TBorvanFrm::SetModified(bool modified) {
-    Modified = modified;
+    document_->setModified(modified);
+    ApplyModified(document_->isModified());
+}
+
+void TBorvanFrm::ApplyModified(bool modified) {
     for (QAction* a : {ui->Speichern1, ui->Speichernunter1, ui->bernehmen1})
         a->setEnabled(modified);
     for (QWidget* b : {ui->SaveButton, ui->PostButton}) b->setEnabled(modified);
@@ -609,7 +529,35 @@ void TBorvanFrm::SetSelection(const QString& text) {
 }
 
 void TBorvanFrm::UserChanged() {
-    if (!showing_) SetModified(true);
+    if (Form().IsShowing() || !document_->isOpen()) return;
+    // Edits that lead back to the record as shown are none.
+    TQuestionRecord onScreen = document_->shownRecord();
+    Form().StoreRecord(onScreen);
+    document_->setEditsPending(!(onScreen == shownAsStored_));
+    UpdateUndoActions();
+}
+
+void TBorvanFrm::UpdateUndoActions() {
+    const QUndoStack* stack = document_->undoStack();
+    const bool open = document_->isOpen();
+    // Edits on screen are the step that undo takes back first; they leave nothing to redo.
+    const bool edited = open && document_->editsPending();
+    QString undoStep = stack->undoText();
+    if (edited) {
+        TQuestionRecord onScreen = document_->shownRecord();
+        Form().StoreRecord(onScreen);
+        undoStep = QuestionDocument::EditStepName(document_->current(), document_->shownRecord(),
+                                                  onScreen);
+    }
+    const bool canUndo = open && (edited || stack->canUndo());
+    const bool canRedo = open && !edited && stack->canRedo();
+    ui->Rckgngig1->setEnabled(canUndo);
+    ui->Rckgngig1->setText(canUndo ? QStringLiteral("&Rückgängig: ") + undoStep
+                                   : QStringLiteral("&Rückgängig"));
+    ui->Wiederherstellen1->setEnabled(canRedo);
+    ui->Wiederherstellen1->setText(canRedo
+                                       ? QStringLiteral("&Wiederherstellen: ") + stack->redoText()
+                                       : QStringLiteral("&Wiederherstellen"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -618,153 +566,93 @@ void TBorvanFrm::UserChanged() {
 void TBorvanFrm::DataControlClick(QObject* sender) {
     platform::RunCommand([&] {
         // The record menu's shortcuts reach here also while no file is open.
-        if (!QuestionFile) return;
-        StoreRecord();
-        const int before = QuestionFile->Count();
-        switch (sender ? sender->property("tag").toInt() : 0) {
+        if (!document_->isOpen()) return;
+        const int tag = sender ? sender->property("tag").toInt() : 0;
+        StoreRecordAs(tag == 7 ? QuestionDocument::TakeOverStepName(document_->current())
+                               : QString());
+        switch (tag) {
             case 1:
-                QuestionFile->First();
+                document_->first();
                 break;
             case 2:
-                QuestionFile->Prior();
+                document_->prior();
                 break;
             case 3:
-                QuestionFile->Next();
+                document_->next();
                 break;
             case 4:
-                QuestionFile->Last();
+                document_->last();
                 break;
             case 5:
-                QuestionFile->Append();
+                document_->appendRecord();
                 break;
             case 6:
-                QuestionFile->DeleteCurrent();
+                document_->deleteCurrentRecord();
                 break;
             case 7:
-                QuestionFile->Commit();
+                document_->commitRecord();
                 break;
             default:
+                UpdateStatus();
+                ShowRecord();
                 break;
         }
-        // A record added or removed is a change that a save writes.
-        if (QuestionFile->Count() != before) SetModified(true);
-        UpdateStatus();
-        ShowRecord();
     });
 }
 
 void TBorvanFrm::Gehezu1Click() {
     platform::RunCommand([&] {
-        if (!QuestionFile) return;
-        const std::int32_t current = QuestionFile->Current;
+        if (!document_->isOpen()) return;
+        const std::int32_t current = document_->current();
         const QString answer =
             platform::InputBox(QStringLiteral("Zu Datensatz springen"),
                                QStringLiteral("Geben Sie bitte den Index des Datensatzes an,\r"
                                               "zu dem Sie springen wollen."),
                                QString::number(current + 1));
-        const std::optional<std::int32_t> number = WholeNumber(answer);
+        const std::optional<std::int32_t> number = ParseInteger(answer.toStdString());
         if (!number) return;
         StoreRecord();
         // Beyond either end the first or the last record; keep the delta inside 32 bits.
         const long long delta = static_cast<long long>(*number) - current - 1;
-        const long long limit = QuestionFile->Count();
-        QuestionFile->MoveBy(static_cast<std::int32_t>(std::clamp(delta, -limit, limit)));
-        ShowRecord();
-        UpdateStatus();
+        const long long limit = document_->count();
+        document_->moveBy(static_cast<std::int32_t>(std::clamp(delta, -limit, limit)));
     });
+}
+
+void TBorvanFrm::Rckgngig1Click() {
+    platform::RunCommand([&] { document_->undo(); });
+}
+
+void TBorvanFrm::Wiederherstellen1Click() {
+    platform::RunCommand([&] { document_->redo(); });
 }
 
 // ---------------------------------------------------------------------------------------
-// Answers
-
-namespace {
-int SelectedRow(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.first());
-}
-}  // namespace
-
-void TBorvanFrm::RemoveAnswer(int row) {
-    delete ui->Answers->takeItem(row);
-    ui->Answers->setCurrentItem(nullptr);
-    ui->Answers->clearSelection();
-    UpdateAnswerButtons();
-    UserChanged();
-}
+// Answers: the record form's commands
 
 void TBorvanFrm::AddAnswerButtonClick() {
-    platform::RunCommand([&] {
-        if (ui->Answers->count() >= 5) {
-            platform::MessageDlg(QStringLiteral("Die maximal zulässige Antwortzahl ist erreicht.\r"
-                                                "Sie müsser zuerst eine Antwort, um wieder Platz\r"
-                                                "zu schaffen."),
-                                 platform::MsgType::Information, platform::mbOK);
-            return;
-        }
-        ui->Answers->addItem(ui->AnswerEdit->text());
-        ui->AnswerEdit->clear();
-        UpdateAnswerButtons();
-        UserChanged();
-    });
+    Form().AddAnswerButtonClick();
 }
-
 void TBorvanFrm::DeleteAnswerButtonClick() {
-    platform::RunCommand([&] {
-        const int row = SelectedRow(ui->Answers);
-        if (row >= 0) RemoveAnswer(row);
-        UpdateAnswerButtons();
-        ui->DeleteAnswerButton->setEnabled(false);
-    });
+    Form().DeleteAnswerButtonClick();
 }
-
 void TBorvanFrm::AnswersKeyDown(int key) {
-    platform::RunCommand([&] {
-        // A key that then moves the selection enables the button again.
-        ui->DeleteAnswerButton->setEnabled(false);
-        if (key == Qt::Key_Delete) {
-            const int row = SelectedRow(ui->Answers);
-            if (row >= 0) RemoveAnswer(row);
-        }
-    });
+    Form().AnswersKeyDown(key);
 }
-
 void TBorvanFrm::AnswersClick() {
-    platform::RunCommand(
-        [&] { ui->DeleteAnswerButton->setEnabled(SelectedRow(ui->Answers) >= 0); });
+    Form().AnswersClick();
 }
-
 void TBorvanFrm::AnswersDblClick() {
-    platform::RunCommand([&] {
-        const int row = SelectedRow(ui->Answers);
-        if (row < 0) return;
-        // The answer goes back into the edit, to be changed and added again.
-        ui->AnswerEdit->setText(ui->Answers->item(row)->text());
-        RemoveAnswer(row);
-    });
+    Form().AnswersDblClick();
 }
-
 bool TBorvanFrm::AnswersDragOver(QObject* source) const {
-    return qobject_cast<QListWidget*>(source) != nullptr;
+    return Form().AnswersDragOver(source);
 }
-
 void TBorvanFrm::AnswersDragDrop(QObject* source, const QPoint& pos) {
-    if (!AnswersDragOver(source)) return;
-    // A failed move leaves the list as it was; no message.
-    try {
-        if (MoveAnswer(SelectedRow(ui->Answers), ui->Answers->RowAt(pos))) UserChanged();
-    } catch (...) {
-    }
+    Form().AnswersDragDrop(source, pos);
 }
-
 bool TBorvanFrm::MoveAnswer(int from, int to) {
-    const int n = ui->Answers->count();
-    if (from < 0 || from >= n) return false;
-    if (to < 0 || to >= n) to = n - 1;
-    if (to == from) return false;
-    QListWidgetItem* item = ui->Answers->takeItem(from);
-    ui->Answers->insertItem(to, item);
-    ui->Answers->setCurrentItem(item);
-    return true;
+    return Form().MoveAnswer(from, to);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -780,8 +668,8 @@ void TBorvanFrm::CommentEditChange(QLineEdit* edit) {
 
 void TBorvanFrm::AnswerEditChange() {
     platform::RunCommand([&] {
-        ui->AddAnswerButton->setEnabled(!ui->AnswerEdit->text().isEmpty());
-        SetSelection(ui->AnswerEdit->selectedText());
+        Form().UpdateAddAnswerButton();
+        SetSelection(Form().AnswerEdit()->selectedText());
     });
 }
 
@@ -794,8 +682,9 @@ void TBorvanFrm::AnswerEditExit() {
 }
 
 bool TBorvanFrm::IsRecordEdit(const QObject* object) const {
-    return object == ui->Question1 || object == ui->Question2 || object == ui->Question3 ||
-           object == ui->CommentEdit || object == ui->AnswerEdit;
+    const QList<QLineEdit*> edits = Form().Edits();
+    return std::any_of(edits.begin(), edits.end(),
+                       [object](const QLineEdit* e) { return e == object; });
 }
 
 QLineEdit* TBorvanFrm::FocusedEdit() const {
@@ -826,6 +715,38 @@ void TBorvanFrm::Lschen1Click() {
         QLineEdit* edit = FocusedEdit();
         if (edit && edit->hasSelectedText()) edit->del();
     });
+}
+
+// ---------------------------------------------------------------------------------------
+// File commands: the flows live in FileCommands
+
+void TBorvanFrm::Neu1Click() {
+    platform::RunCommand([&] { files_->New(); });
+}
+void TBorvanFrm::ffnen1Click() {
+    platform::RunCommand([&] { files_->Open(); });
+}
+void TBorvanFrm::Speichern1Click() {
+    platform::RunCommand([&] { files_->Save(); });
+}
+void TBorvanFrm::Speichernunter1Click() {
+    platform::RunCommand([&] { files_->SaveAs(); });
+}
+void TBorvanFrm::Exportieren1Click() {
+    platform::RunCommand([&] { files_->Export(); });
+}
+void TBorvanFrm::Schlieen1Click() {
+    platform::RunCommand([&] { files_->Close(); });
+}
+void TBorvanFrm::Dateiinformationen1Click() {
+    platform::RunCommand([&] { files_->FileInformation(); });
+}
+bool TBorvanFrm::QuerySave(QObject* sender) {
+    (void)sender;
+    return files_->QuerySave();
+}
+void TBorvanFrm::FormCloseQuery(QObject* sender, bool& canClose) {
+    canClose = QuerySave(sender);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,42 +5,43 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/Dialogs.h"
 #include "questions/Mircls.h"
 
 namespace Ui {
 class TBorvanFrm;
 }
 
+class FileCommands;
 class QAction;
 class QCloseEvent;
 class QLineEdit;
 class QMenu;
-class QRadioButton;
+class QuestionDocument;
+class RecordForm;
+struct StartRequest;
 
-// The editor's main window: tool bar, menus, the record form that shows and edits one
-// question record of the open question file, and the status bar.
+// The editor's main window: tool bar, menus, the record form and the status bar. The open
+// file is the document's; the window shows it and turns commands into its operations.
 class TBorvanFrm : public QMainWindow {
     Q_OBJECT
 
 public:
-    // arguments: the command line without the program's name.
+    // arguments: the command line without the program's name, read as the window is made
+    // (the program itself reads its command line before Qt and applies it once the window
+    // is shown).
     explicit TBorvanFrm(const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~TBorvanFrm() override;
 
-    // Window state.
-    std::unique_ptr<TMireloFile> QuestionFile;  // none while no file is open
-    QString FileName = QStringLiteral("Unbenannt");
-    bool Modified = false;
-    bool HiddenMode = false;        // "-blip": RAF files may be loaded
-    bool ConvertRequested = false;  // "-k": read by nothing
-    // The file on disk under FileName is a RAF file (loaded in the hidden mode): plain Save
-    // must not write question text over it and asks for a name instead.
-    bool FileIsRaf = false;
-    // The file dialogs keep the name and filter entry chosen last.
-    platform::FileDialogState OpenDialog1;
-    platform::FileDialogState SaveDialog1;
-    platform::FileDialogState SaveDialog2;
+    QuestionDocument& Document() const { return *document_; }
+    RecordForm& Form() const;
+    FileCommands& Files() const { return *files_; }
+
+    // "-k": read by nothing.
+    bool ConvertRequested = false;
+
+    // Carries out what the command line asks for: help, the usage message, the flags and
+    // the file to load.
+    void ApplyCommandLine(const StartRequest& request);
 
     // Opens a named file into the window; true when it was loaded.
     bool LoadFile(const QString& name);
@@ -55,6 +56,9 @@ public:
     QString Selection() const { return selection_; }
     // Shows a hint in the hint line of the status bar.
     void DisplayHint(const QString& hint);
+    // Stores the shown record, moves to the record at index (clamped to the file) and shows
+    // it, like every record command.
+    void GoToRecord(int index);
 
     // Moves the answer at from to the place of the answer at to, or to the end when to is
     // negative or past the last answer. Gives whether the order changed.
@@ -66,6 +70,10 @@ public:
     // Record commands, told apart by the sender's "tag" (1 first ... 7 take over).
     void DataControlClick(QObject* sender);
     void Gehezu1Click();
+
+    // Undo and redo of the file's steps.
+    void Rckgngig1Click();
+    void Wiederherstellen1Click();
 
     // Answers.
     void AddAnswerButtonClick();
@@ -129,28 +137,27 @@ protected:
 private:
     void FormCreate(const QStringList& arguments);
     void ConnectCommands();
+    void ConnectDocument();
     void SetIcons();
     void SetFonts();
     // Stacks the shown bars and the record form, and fits the window to them.
     void ArrangeBars();
+    void FitStatusPanels();
     QLineEdit* FocusedEdit() const;
     bool IsRecordEdit(const QObject* object) const;
-    QList<QRadioButton*> RightAnswerButtons() const;  // in the order a..e, x, r, f
-    int LevelIndex() const;
-    void SetLevelIndex(int index);
-    void RemoveAnswer(int row);
     void UserChanged();
-    // Whether the question file reads a file of that name as RAF.
-    static bool ReadsAsRaf(const QString& name);
+    // Stores the shown record as a step of that name (the record's own name when empty).
+    void StoreRecordAs(const QString& stepName);
+    // The undo and redo items name the step they would take back or do again.
+    void UpdateUndoActions();
+    // Enables the commands that depend on the modified flag.
+    void ApplyModified(bool modified);
     // The caption that names the open file.
     void ShowFileCaption();
-    // Save and Save As; each gives whether the file was written.
-    bool SaveFile();
-    bool SaveFileAs();
-    // The file dialogs' titles, filters and options.
-    void SetUpFileDialogs();
 
     std::unique_ptr<Ui::TBorvanFrm> ui;
+    QuestionDocument* document_;
+    std::unique_ptr<FileCommands> files_;
     QString selection_;
     // The selection of the edit that gave the focus to the menu bar (Alt, Alt+letter), which
     // the edit itself drops then; it is given back when the focus returns.
@@ -161,6 +168,5 @@ private:
         int cursor = 0;
     } menuBarSelection_;
     QString windowHint_;
-    // Set while ShowRecord fills the controls, so that showing a record is no change.
-    bool showing_ = false;
+    TQuestionRecord shownAsStored_;
 };

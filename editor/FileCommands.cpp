@@ -1,35 +1,18 @@
-// The main window's file commands: New, Open, Save, Save As, Export, Close, file
-// information, and the question that guards unsaved changes.
-#include <QCloseEvent>
+#include "editor/FileCommands.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
-#include <string>
 
-#include "editor/BorvanFrm.h"
 #include "editor/DosText.h"
 #include "editor/Ndatdlg.h"
-#include "platform/Dialogs.h"
+#include "editor/QuestionDocument.h"
 #include "platform/ErrorHandler.h"
+#include "questions/AsciiText.h"
 #include "questions/Mircls.h"
 
-namespace {
-
-const QString Untitled = QStringLiteral("Unbenannt");
-
-// File names go to the question file in the system's encoding.
-std::string Encoded(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
-
-}  // namespace
-
-bool TBorvanFrm::ReadsAsRaf(const QString& name) {
-    return QString::fromStdString(FileExtension(Encoded(name))).toUpper() == QLatin1String(".RAF");
-}
-
-void TBorvanFrm::SetUpFileDialogs() {
+FileCommands::FileCommands(QuestionDocument& document, QWidget* owner)
+    : document_(document), owner_(owner) {
     OpenDialog1.title = QStringLiteral("Mirelo-Datei öffnen...");
     OpenDialog1.filter =
         QStringLiteral("Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*");
@@ -46,14 +29,41 @@ void TBorvanFrm::SetUpFileDialogs() {
     SaveDialog2.overwritePrompt = false;
 }
 
-// ---------------------------------------------------------------------------------------
-// Unsaved changes and closing
+bool FileCommands::LoadFile(const QString& name) {
+    switch (QuestionDocument::KindOfName(name)) {
+        case QuestionDocument::NameKind::Raf:
+            if (document_.hiddenMode()) break;
+            platform::MessageDlg(QStringLiteral("RAF-Daten können momentan nicht gelesen werden!"),
+                                 platform::MsgType::Error, platform::mbCancel);
+            return false;
+        case QuestionDocument::NameKind::PlainText:
+            platform::MessageDlg(QStringLiteral("Dies ist aber kein Texteditor, gell?!"),
+                                 platform::MsgType::Warning, platform::mbYes);
+            return false;
+        case QuestionDocument::NameKind::Unknown: {
+            const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(name));
+            platform::MessageDlg(QStringLiteral("Unbekanntes Dateiformat.\rKann Datei \"") + path +
+                                     QStringLiteral("\" nicht öffnen."),
+                                 platform::MsgType::Error, platform::mbCancel);
+            return false;
+        }
+        case QuestionDocument::NameKind::QuestionText:
+            break;
+    }
+    try {
+        document_.load(name);
+    } catch (const std::exception& e) {
+        // The window keeps its file, name, caption and appearance.
+        platform::ShowException(e);
+        return false;
+    }
+    return true;
+}
 
-bool TBorvanFrm::QuerySave(QObject* sender) {
-    (void)sender;
-    if (!Modified) return true;
+bool FileCommands::QuerySave() {
+    if (!document_.isModified()) return true;
     const platform::ModalResult answer = platform::MessageDlg(
-        QStringLiteral("Die Datei \"") + FileName +
+        QStringLiteral("Die Datei \"") + document_.fileName() +
             QStringLiteral("\" wurde geändert.\rÄnderungen speichern?"),
         platform::MsgType::Confirmation, platform::mbYes | platform::mbNo | platform::mbCancel);
     switch (answer) {
@@ -62,146 +72,74 @@ bool TBorvanFrm::QuerySave(QObject* sender) {
         case platform::ModalResult::Yes:
             // Going on is only safe when the changes are on disk: a cancelled Save As
             // keeps the file open. A failing save throws and ends the caller's command.
-            return SaveFile();
+            return Save();
         default:
             return true;
     }
 }
 
-void TBorvanFrm::FormCloseQuery(QObject* sender, bool& canClose) {
-    canClose = QuerySave(sender);
-}
-
-void TBorvanFrm::closeEvent(QCloseEvent* event) {
-    bool canClose = false;
-    platform::RunCommand([&] { FormCloseQuery(this, canClose); });
-    if (!canClose) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    emit Closed();
-}
-
-// ---------------------------------------------------------------------------------------
-// Saving
-
-bool TBorvanFrm::SaveFile() {
-    if (!QuestionFile) return false;
+bool FileCommands::Save() {
+    if (!document_.isOpen()) return false;
     // Question text written over a RAF file that was opened would destroy the game's file.
-    if (FileName == Untitled || FileIsRaf) return SaveFileAs();
-    // What is on screen is what gets written.
-    StoreRecord();
-    const QString path = QFileInfo(QDir::current(), FileName).absoluteFilePath();
-    QuestionFile->SaveAs(Encoded(path), SaveQuestionTextKind);
-    SetModified(false);
+    if (document_.isUntitled() || document_.readAsRaf()) return SaveAs();
+    document_.save();
     return true;
 }
 
-bool TBorvanFrm::SaveFileAs() {
-    if (!QuestionFile) return false;
+bool FileCommands::SaveAs() {
+    if (!document_.isOpen()) return false;
     SaveDialog1.title = QStringLiteral("Fragedatei speichern...");
     SaveDialog1.filter = QStringLiteral("Mirelo Fragedatei (*.qfd)|*.qfd");
-    if (!platform::ExecuteSaveDialog(this, SaveDialog1)) return false;
-    const QString name = SaveDialog1.fileName;
-    StoreRecord();
-    QuestionFile->SaveAs(Encoded(name), SaveQuestionTextKind);
-    FileName = name;
-    // What is under the name now is question text, whatever its extension.
-    FileIsRaf = false;
-    SetModified(false);
-    ShowFileCaption();
+    if (!platform::ExecuteSaveDialog(owner_, SaveDialog1)) return false;
+    document_.saveAs(SaveDialog1.fileName);
     return true;
 }
 
-void TBorvanFrm::Speichern1Click() {
-    platform::RunCommand([&] { SaveFile(); });
+void FileCommands::Export() {
+    if (!document_.isOpen()) return;
+    SaveDialog2.title = QStringLiteral("Fragedatei exportieren...");
+    if (!platform::ExecuteSaveDialog(owner_, SaveDialog2)) return;
+    const QString name = SaveDialog2.fileName;
+    if (!HasExportPrefix(QFile::encodeName(name).toStdString())) {
+        platform::MessageDlg(QString::fromUtf8(ExportRefusedMessage.data(),
+                                               static_cast<qsizetype>(ExportRefusedMessage.size())),
+                             platform::MsgType::Error, platform::mbYes);
+        return;
+    }
+    document_.exportTo(name, SaveDialog2.filterIndex == 2 ? SaveWinRafKind : SaveDosRafKind);
 }
 
-void TBorvanFrm::Speichernunter1Click() {
-    platform::RunCommand([&] { SaveFileAs(); });
+void FileCommands::Open() {
+    if (!QuerySave()) return;
+    if (!platform::ExecuteOpenDialog(owner_, OpenDialog1)) return;
+    LoadFile(OpenDialog1.fileName);
 }
 
-void TBorvanFrm::Exportieren1Click() {
-    platform::RunCommand([&] {
-        if (!QuestionFile) return;
-        SaveDialog2.title = QStringLiteral("Fragedatei exportieren...");
-        if (!platform::ExecuteSaveDialog(this, SaveDialog2)) return;
-        const QString name = SaveDialog2.fileName;
-        // The game takes only files whose path carries its prefix.
-        if (!name.toUpper().contains(QLatin1String("MIR-"))) {
-            platform::MessageDlg(
-                QStringLiteral("Der Export wurde abgebrochen:\rMirelo-RAF-Dateien müssen die "
-                               "Vorsilbe \"mir-\"\rim Dateinamen haben!"),
-                platform::MsgType::Error, platform::mbYes);
-            return;
-        }
-        StoreRecord();
-        QuestionFile->SaveAs(Encoded(name),
-                             SaveDialog2.filterIndex == 2 ? SaveWinRafKind : SaveDosRafKind);
-    });
+void FileCommands::Close() {
+    if (!document_.isOpen()) return;
+    if (!QuerySave()) return;
+    // The caption keeps naming the closed file until the next New or Open.
+    document_.close();
 }
 
-// ---------------------------------------------------------------------------------------
-// Opening, closing, new file
-
-void TBorvanFrm::ffnen1Click() {
-    platform::RunCommand([&] {
-        if (!QuerySave()) return;
-        if (!platform::ExecuteOpenDialog(this, OpenDialog1)) return;
-        LoadFile(OpenDialog1.fileName);
-    });
+void FileCommands::New() {
+    if (!QuerySave()) return;
+    TNeueDatDlg dialog(owner_);
+    if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+    document_.newFile(dialog.TitleEdit->text(), dialog.AutorInfoEdit->text(),
+                      dialog.CopyrightInfoEdit->text());
 }
 
-void TBorvanFrm::Schlieen1Click() {
-    platform::RunCommand([&] {
-        if (!QuestionFile) return;
-        if (!QuerySave()) return;
-        SetFileOpen(false);
-        SetModified(false);
-        QuestionFile.reset();
-        // The caption keeps naming the closed file until the next New or Open.
-    });
-}
-
-void TBorvanFrm::Neu1Click() {
-    platform::RunCommand([&] {
-        if (!QuerySave()) return;
-        TNeueDatDlg dialog(this);
-        if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-
-        // The new file is complete before it replaces the old one.
-        auto file = std::make_unique<TMireloFile>();
-        file->Title = dostext::Stored(dialog.TitleEdit->text());
-        file->AuthorInfo = dostext::Stored(dialog.AutorInfoEdit->text());
-        file->CopyrightInfo = dostext::Stored(dialog.CopyrightInfoEdit->text());
-        file->Append();
-
-        FileName = Untitled;
-        FileIsRaf = false;
-        QuestionFile = std::move(file);
-        ShowRecord();
-        SetFileOpen(true);
-        SetModified(true);
-        UpdateStatus();
-        ShowFileCaption();
-    });
-}
-
-void TBorvanFrm::Dateiinformationen1Click() {
-    platform::RunCommand([&] {
-        if (!QuestionFile) return;
-        TNeueDatDlg dialog(this);
-        dialog.setWindowTitle(QStringLiteral("Dateiinformationen"));
-        dialog.TitleEdit->setText(dostext::Shown(QuestionFile->Title));
-        dialog.AutorInfoEdit->setText(dostext::Shown(QuestionFile->AuthorInfo));
-        dialog.CopyrightInfoEdit->setText(dostext::Shown(QuestionFile->CopyrightInfo));
-        if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-
-        QuestionFile->Title = dostext::Stored(dialog.TitleEdit->text());
-        QuestionFile->AuthorInfo = dostext::Stored(dialog.AutorInfoEdit->text());
-        QuestionFile->CopyrightInfo = dostext::Stored(dialog.CopyrightInfoEdit->text());
-        // Confirming is a change, so that Save becomes available.
-        SetModified(true);
-    });
+void FileCommands::FileInformation() {
+    if (!document_.isOpen()) return;
+    const TMireloFile& file = *document_.file();
+    TNeueDatDlg dialog(owner_);
+    dialog.setWindowTitle(QStringLiteral("Dateiinformationen"));
+    dialog.TitleEdit->setText(dostext::Shown(file.Title));
+    dialog.AutorInfoEdit->setText(dostext::Shown(file.AuthorInfo));
+    dialog.CopyrightInfoEdit->setText(dostext::Shown(file.CopyrightInfo));
+    if (platform::ShowModal(dialog) != QDialog::Accepted) return;
+    // Confirming is a change, so that Save becomes available.
+    document_.setHeader(dialog.TitleEdit->text(), dialog.AutorInfoEdit->text(),
+                        dialog.CopyrightInfoEdit->text());
 }

@@ -22,6 +22,7 @@
 
 #include "bench/RatioReporter.h"
 #include "editor/BorvanFrm.h"
+#include "editor/QuestionDocument.h"
 #include "questions/Codepage.h"
 #include "questions/Mircls.h"
 
@@ -89,7 +90,7 @@ void MakeAndShow(const QStringList& arguments) {
     TBorvanFrm window(arguments);
     window.show();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(window.QuestionFile.get());
+    benchmark::DoNotOptimize(window.Document().file());
 }
 
 void BM_WindowWithOneRecord(benchmark::State& state) {
@@ -117,12 +118,12 @@ void BM_ShowRecord(benchmark::State& state) {
     TBorvanFrm window({Data().file});
     window.show();
     QApplication::processEvents();
-    TMireloFile& file = *window.QuestionFile;
+    QuestionDocument& document = window.Document();
     std::int32_t i = 0;
     for (auto _ : state) {
-        file.GetRecord(i);
-        window.ShowRecord();
-        if (++i == file.Count()) i = 0;
+        // Moving shows the record.
+        document.moveTo(i);
+        if (++i == document.count()) i = 0;
     }
 }
 
@@ -130,17 +131,16 @@ void BM_NavigationStep(benchmark::State& state) {
     TBorvanFrm window({Data().file});
     window.show();
     QApplication::processEvents();
-    TMireloFile& file = *window.QuestionFile;
+    QuestionDocument& document = window.Document();
     for (auto _ : state) {
-        if (file.Current == file.Count() - 1) {
+        if (document.current() == document.count() - 1) {
             state.PauseTiming();
-            file.First();
+            document.first();
             state.ResumeTiming();
         }
+        // Next shows the record and the status panels.
         window.StoreRecord();
-        file.Next();
-        window.UpdateStatus();
-        window.ShowRecord();
+        document.next();
     }
 }
 

@@ -23,6 +23,8 @@
 #include "about/About.h"
 #include "about/WebPage.h"
 #include "editor/BorvanFrm.h"
+#include "editor/FileCommands.h"
+#include "editor/QuestionDocument.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
@@ -110,11 +112,7 @@ class TestBorvanFrm : public QObject {
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
-    static void GoTo(TBorvanFrm& w, int index) {
-        w.QuestionFile->MoveBy(index - w.QuestionFile->Current);
-        w.UpdateStatus();
-        w.ShowRecord();
-    }
+    static void GoTo(TBorvanFrm& w, int index) { w.GoToRecord(index); }
 
 private slots:
     void initTestCase();
@@ -137,6 +135,8 @@ private slots:
     void tabOrderAndGroupKeys();
     void startAppearance();
     void fileOpenAppearance();
+    void statusPanelsFitTheLongestTexts();
+    void hiddenMenuTakesNoMnemonic();
 
     // Start-up and loading.
     void commandLine_data();
@@ -159,6 +159,9 @@ private slots:
     void deleteKeepsOnlyRecord();
     void editsSurviveNavigationAndTakeOver();
     void recordCommandsWithoutFile();
+    void undoAndRedo();
+    void typingIsUndoneFirst();
+    void deleteSaveUndoSaveGivesTheFileBack();
     void goTo_data();
     void goTo();
 
@@ -189,7 +192,6 @@ private slots:
     void keyboardMenuKeepsSelection_data();
     void keyboardMenuKeepsSelection();
     void pastedLineBreakStaysOneLine();
-    void contextMenu();
     void rightClickShowsContextMenu_data();
     void rightClickShowsContextMenu();
     void formActivateFollowsClipboard();
@@ -409,8 +411,9 @@ void TestBorvanFrm::menus_data() {
                                            "N1",   "Beenden1"};
     QTest::newRow("Bearbeiten1") << "Bearbeiten1"
                                  << "&Bearbeiten"
-                                 << QStringList{"Ausschneiden1", "Kopieren1", "Einfgen1", "N11",
-                                                "Dateiinformationen1"};
+                                 << QStringList{"Rckgngig1",     "Wiederherstellen1",  "N13",
+                                                "Ausschneiden1", "Kopieren1",          "Einfgen1",
+                                                "N11",           "Dateiinformationen1"};
     QTest::newRow("Datensatz1") << "Datensatz1"
                                 << "&Datensatz"
                                 << QStringList{"Erster1",      "Voriger1",   "Nchster1",
@@ -447,7 +450,8 @@ void TestBorvanFrm::menus() {
     for (QAction* a : m->actions())
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(names, items);
-    const QStringList separators = {"N10", "N2", "N1", "N11", "N3", "N6", "N7", "N8", "N12", "N5"};
+    const QStringList separators = {"N10", "N2", "N1", "N13", "N11", "N3",
+                                    "N6",  "N7", "N8", "N12", "N5"};
     for (QAction* a : m->actions())
         QCOMPARE(a->isSeparator(), separators.contains(a->objectName()));
 
@@ -475,6 +479,9 @@ void TestBorvanFrm::menuItems_data() {
     row("Exportieren1", "&Exportieren...", "", "Fragedatei ins Mirelo-Format exportieren...");
     row("Schlieen1", "S&chließen", "", "Schließt die aktuelle Datei");
     row("Beenden1", "&Beenden", "Alt+X", "Beendet Borvan");
+    row("Rckgngig1", "&Rückgängig", "Ctrl+Z", "Nimmt den letzten Schritt zurück");
+    row("Wiederherstellen1", "&Wiederherstellen", "Ctrl+Y",
+        "Führt den zuletzt zurückgenommenen Schritt wieder aus");
     row("Ausschneiden1", "&Ausschneiden", "Ctrl+X", "Schneidet Text in die Zwischenablage aus");
     row("Kopieren1", "&Kopieren", "Ctrl+C", "Kopiert Text in die Zwischenablage");
     row("Einfgen1", "&Einfügen", "Ctrl+V", "Fügt Text aus der Zwischenablage ein");
@@ -537,7 +544,7 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     for (const char* name : {"Hilfeverwenden1", "English1"}) A(w, name)->trigger();
     QCOMPARE(dialogs.requestCount(), 0u);
     QVERIFY(help.requests.empty());
-    QVERIFY(!w.QuestionFile);
+    QVERIFY(!w.Document().isOpen());
 }
 
 void TestBorvanFrm::viewMenuShowsAndHidesTheBars_data() {
@@ -646,11 +653,11 @@ void TestBorvanFrm::tabOrderAndGroupKeys() {
 void TestBorvanFrm::startAppearance() {
     TBorvanFrm w;
     QCOMPARE(w.windowTitle(), StartCaption);
-    QCOMPARE(w.FileName, QStringLiteral("Unbenannt"));
-    QVERIFY(!w.Modified);
-    QVERIFY(!w.HiddenMode);
+    QCOMPARE(w.Document().fileName(), QStringLiteral("Unbenannt"));
+    QVERIFY(!w.Document().isModified());
+    QVERIFY(!w.Document().hiddenMode());
     QVERIFY(!w.ConvertRequested);
-    QVERIFY(!w.QuestionFile);
+    QVERIFY(!w.Document().isOpen());
 
     // Fixed size around a client area of 521 x 352.
     QCOMPARE(W(w, "ClientArea")->size(), QSize(521, 352));
@@ -703,8 +710,8 @@ void TestBorvanFrm::startAppearance() {
 void TestBorvanFrm::fileOpenAppearance() {
     const QString file = Write("drei.qfd", ThreeRecords());
     TBorvanFrm w({file});
-    QVERIFY(w.QuestionFile);
-    QCOMPARE(w.FileName, file);
+    QVERIFY(w.Document().isOpen());
+    QCOMPARE(w.Document().fileName(), file);
     QCOMPARE(w.windowTitle(), Title + " - [" + file + "]");
     for (const char* name :
          {"SaveButton", "CutButton", "CopyButton", "PasteButton", "FilePropButton", "FirstButton",
@@ -716,11 +723,20 @@ void TestBorvanFrm::fileOpenAppearance() {
     for (const char* name :
          {"Speichern1", "Speichernunter1", "N10", "Exportieren1", "N2", "Schlieen1"})
         QVERIFY2(A(w, name)->isVisible(), name);
-    QCOMPARE(W(w, "HintPanel")->geometry(), QRect(0, 1, 300, 24));
-    QCOMPARE(W(w, "NumberOfPanel")->width(), 110);
-    QCOMPARE(W(w, "IndexPanel")->width(), 110);
-    QVERIFY(W(w, "NumberOfPanel")->geometry().left() >= 300);
-    QVERIFY(W(w, "IndexPanel")->geometry().left() >= W(w, "NumberOfPanel")->geometry().right());
+    // The hint line 300 pixels wide and the two panels 110, unless the panels' longest texts
+    // need more in this font (statusPanelsFitTheLongestTexts); then the hint line gives way.
+    const QRect hint = W(w, "HintPanel")->geometry();
+    const QRect count = W(w, "NumberOfPanel")->geometry();
+    const QRect index = W(w, "IndexPanel")->geometry();
+    QCOMPARE(hint.topLeft(), QPoint(0, 1));
+    QCOMPARE(hint.height(), 24);
+    QVERIFY(hint.width() <= 300);
+    QVERIFY(count.width() >= 110);
+    QVERIFY(index.width() >= 110);
+    QCOMPARE(hint.width() == 300, count.width() + index.width() <= 220);
+    QCOMPARE(count.left(), hint.right() + 1);
+    QCOMPARE(index.left(), count.right() + 1);
+    QVERIFY(index.right() < W(w, "Panel2")->width());
     QCOMPARE(W(w, "ClientArea")->statusTip(), QString());
 
     // Back to the look without a file; enabled states stay.
@@ -730,6 +746,50 @@ void TestBorvanFrm::fileOpenAppearance() {
     QVERIFY(!W<QMenu>(w, "Datensatz1")->menuAction()->isVisible());
     QCOMPARE(W(w, "HintPanel")->width(), 521);
     QCOMPARE(W(w, "SaveButton")->isEnabled(), saveEnabled);
+}
+
+// The record count and number panels show their longest texts whole in the font they use.
+void TestBorvanFrm::statusPanelsFitTheLongestTexts() {
+    std::vector<RecordText> records(MaxRecords);
+    TBorvanFrm w({Write("voll.qfd", records)});
+    W<QToolButton>(w, "LastButton")->click();
+    for (const auto& [panel, text] : {std::pair{"NumberOfPanel", "Datensätze: 9999"},
+                                      std::pair{"IndexPanel", "Datensatz Nr. 9999"}}) {
+        auto* label = W<QLabel>(w, panel);
+        QCOMPARE(label->text(), QString::fromUtf8(text));
+        QVERIFY2(label->sizeHint().width() <= label->width(),
+                 qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                .arg(panel)
+                                .arg(label->sizeHint().width())
+                                .arg(label->width())));
+    }
+    QVERIFY(W(w, "IndexPanel")->geometry().right() < W(w, "Panel2")->width());
+}
+
+// A hidden menu takes no part in mnemonics: with no file open, Alt+D opens the file menu at
+// every press, and the letters of the hidden menus open nothing.
+void TestBorvanFrm::hiddenMenuTakesNoMnemonic() {
+    TBorvanFrm w;
+    ShowActive(w);
+    auto leave = [] {
+        for (int i = 0; i < 2 && QApplication::activePopupWidget(); ++i)
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (QWidget* focus = QApplication::focusWidget())
+            if (qobject_cast<QMenuBar*>(focus)) QTest::keyClick(focus, Qt::Key_Escape);
+    };
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(),
+                     static_cast<QWidget*>(W<QMenu>(w, "Datei1")));
+        leave();
+    }
+    for (Qt::Key key : {Qt::Key_B}) {
+        QTest::keyClick(&w, key, Qt::AltModifier);
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activePopupWidget());
+        leave();
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -807,15 +867,15 @@ void TestBorvanFrm::commandLine() {
     QCOMPARE(static_cast<int>(help.requests.size()), helpContents);
     for (const HelpRequest& r : help.requests)
         QCOMPARE(r, HelpRequest::command("Borvan.hlp", platform::HELP_CONTENTS));
-    QCOMPARE(w.HiddenMode, hidden);
+    QCOMPARE(w.Document().hiddenMode(), hidden);
     QCOMPARE(w.ConvertRequested, convert);
     if (loaded.isEmpty()) {
-        QVERIFY(!w.QuestionFile);
+        QVERIFY(!w.Document().isOpen());
         QCOMPARE(w.windowTitle(), StartCaption);
         QVERIFY(W(w, "MainPanel")->isHidden());
     } else {
-        QVERIFY(w.QuestionFile);
-        QCOMPARE(w.FileName, resolve(loaded));
+        QVERIFY(w.Document().isOpen());
+        QCOMPARE(w.Document().fileName(), resolve(loaded));
         QCOMPARE(w.windowTitle(), Title + " - [" + resolve(loaded) + "]");
         QVERIFY(!W(w, "MainPanel")->isHidden());
         QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 1"));
@@ -866,10 +926,10 @@ void TestBorvanFrm::loadFile() {
     TBorvanFrm w;
     // Relative to the current folder, which is the test folder.
     QCOMPARE(w.LoadFile(name), loads);
-    QCOMPARE(bool(w.QuestionFile), loads);
+    QCOMPARE(w.Document().isOpen(), loads);
     if (loads) {
         QCOMPARE(dialogs.requestCount(), 0u);
-        QCOMPARE(w.FileName, name);
+        QCOMPARE(w.Document().fileName(), name);
         QCOMPARE(Edit(w, "Question2")->text(), QStringLiteral("zweite Zeile"));
     } else {
         QCOMPARE(dialogs.messages.size(), 1u);
@@ -877,7 +937,7 @@ void TestBorvanFrm::loadFile() {
         QCOMPARE(int(dialogs.messages[0].type), type);
         QCOMPARE(dialogs.messages[0].buttons, buttons);
         QCOMPARE(w.windowTitle(), StartCaption);
-        QCOMPARE(w.FileName, QStringLiteral("Unbenannt"));
+        QCOMPARE(w.Document().fileName(), QStringLiteral("Unbenannt"));
     }
 }
 
@@ -904,7 +964,7 @@ void TestBorvanFrm::failedLoadKeepsWindow() {
     const QString good = Write("gut.qfd", ThreeRecords());
     TBorvanFrm w({good});
     GoTo(w, 1);
-    const TMireloFile* before = w.QuestionFile.get();
+    const TMireloFile* before = w.Document().file();
 
     ScriptedDialogs dialogs;
     dialogs.answers.push_back(ModalResult::OK);
@@ -914,8 +974,8 @@ void TestBorvanFrm::failedLoadKeepsWindow() {
     QCOMPARE(dialogs.messages[0].caption, Title);
     QCOMPARE(dialogs.messages[0].type, MsgType::Error);
     QCOMPARE(dialogs.messages[0].buttons, platform::mbOK);
-    QCOMPARE(w.QuestionFile.get(), before);
-    QCOMPARE(w.FileName, good);
+    QCOMPARE(w.Document().file(), before);
+    QCOMPARE(w.Document().fileName(), good);
     QCOMPARE(w.windowTitle(), Title + " - [" + good + "]");
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Zweite Frage"));
     QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 2"));
@@ -961,8 +1021,8 @@ void TestBorvanFrm::showRecord() {
 
     // Stored again unchanged: the unknown codes are kept.
     w.StoreRecord();
-    QCOMPARE(w.QuestionFile->WorkRecord.RightAnswer, 'q');
-    QCOMPARE(w.QuestionFile->WorkRecord.Level, 'B');
+    QCOMPARE(w.Document().file()->WorkRecord.RightAnswer, 'q');
+    QCOMPARE(w.Document().file()->WorkRecord.Level, 'B');
 }
 
 void TestBorvanFrm::storeRecordConvertsAndCuts() {
@@ -983,7 +1043,7 @@ void TestBorvanFrm::storeRecordConvertsAndCuts() {
     W<QPushButton>(w, "DeleteAnswerButton")->click();
 
     w.StoreRecord();
-    const TQuestionRecord& r = w.QuestionFile->WorkRecord;
+    const TQuestionRecord& r = w.Document().file()->WorkRecord;
     QCOMPARE(r.Line3.str(), std::string("\x9a"
                                         "berm\x84\xe1ig"));
     QCOMPARE(r.Line1.str(), std::string("Gr\x94\xe1te Stadt am Rhein?"));
@@ -1013,7 +1073,7 @@ void TestBorvanFrm::disabledRightAnswerStaysChecked() {
     QVERIFY(W(w, "ARadioButton")->isEnabled());
     QVERIFY(!W(w, "BRadioButton")->isEnabled());
     w.StoreRecord();
-    QCOMPARE(w.QuestionFile->WorkRecord.RightAnswer, 'c');
+    QCOMPARE(w.Document().file()->WorkRecord.RightAnswer, 'c');
 }
 
 void TestBorvanFrm::updateStatus_data() {
@@ -1052,22 +1112,23 @@ void TestBorvanFrm::recordCommands_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("count");
-    QTest::newRow("FirstButton") << "FirstButton" << 3 << 0 << 5;
-    QTest::newRow("Erster1 Alt+1") << "key:Alt+1" << 2 << 0 << 5;
-    QTest::newRow("PreviousButton") << "PreviousButton" << 3 << 2 << 5;
-    QTest::newRow("Voriger1 on the first") << "Voriger1" << 0 << 0 << 5;
-    QTest::newRow("Voriger1 Alt+V") << "key:Alt+V" << 1 << 0 << 5;
-    QTest::newRow("NextButton") << "NextButton" << 0 << 1 << 5;
-    QTest::newRow("Nchster1 on the last") << "Nchster1" << 4 << 4 << 5;
-    QTest::newRow("Nchster1 Alt+N") << "key:Alt+N" << 2 << 3 << 5;
-    QTest::newRow("LastButton") << "LastButton" << 1 << 4 << 5;
-    QTest::newRow("Letzter1 Alt+L") << "key:Alt+L" << 0 << 4 << 5;
-    QTest::newRow("AddButton") << "AddButton" << 1 << 5 << 6;
-    QTest::newRow("Hinzufgen1") << "Hinzufgen1" << 4 << 5 << 6;
-    QTest::newRow("DeleteButton shows the last") << "DeleteButton" << 1 << 3 << 4;
-    QTest::newRow("Entfernen1") << "Entfernen1" << 4 << 3 << 4;
-    QTest::newRow("PostButton") << "PostButton" << 2 << 2 << 5;
-    QTest::newRow("bernehmen1") << "bernehmen1" << 2 << 2 << 5;
+    QTest::addColumn<bool>("enabled");  // the command is offered on the start record
+    QTest::newRow("FirstButton") << "FirstButton" << 3 << 0 << 5 << true;
+    QTest::newRow("Erster1 Alt+1") << "key:Alt+1" << 2 << 0 << 5 << true;
+    QTest::newRow("PreviousButton") << "PreviousButton" << 3 << 2 << 5 << true;
+    QTest::newRow("Voriger1 on the first") << "Voriger1" << 0 << 0 << 5 << false;
+    QTest::newRow("Voriger1 Alt+V") << "key:Alt+V" << 1 << 0 << 5 << true;
+    QTest::newRow("NextButton") << "NextButton" << 0 << 1 << 5 << true;
+    QTest::newRow("Nchster1 on the last") << "Nchster1" << 4 << 4 << 5 << false;
+    QTest::newRow("Nchster1 Alt+N") << "key:Alt+N" << 2 << 3 << 5 << true;
+    QTest::newRow("LastButton") << "LastButton" << 1 << 4 << 5 << true;
+    QTest::newRow("Letzter1 Alt+L") << "key:Alt+L" << 0 << 4 << 5 << true;
+    QTest::newRow("AddButton") << "AddButton" << 1 << 5 << 6 << true;
+    QTest::newRow("Hinzufgen1") << "Hinzufgen1" << 4 << 5 << 6 << true;
+    QTest::newRow("DeleteButton shows the last") << "DeleteButton" << 1 << 3 << 4 << true;
+    QTest::newRow("Entfernen1") << "Entfernen1" << 4 << 3 << 4 << true;
+    QTest::newRow("PostButton") << "PostButton" << 2 << 2 << 5 << true;
+    QTest::newRow("bernehmen1") << "bernehmen1" << 2 << 2 << 5 << true;
 }
 
 void TestBorvanFrm::recordCommands() {
@@ -1075,36 +1136,48 @@ void TestBorvanFrm::recordCommands() {
     QFETCH(int, start);
     QFETCH(int, index);
     QFETCH(int, count);
+    QFETCH(bool, enabled);
     TBorvanFrm w({Write("fuenf.qfd", Records(5))});
     ShowActive(w);
     GoTo(w, start);
     // A change on screen, so that the take-over commands are enabled too.
     Edit(w, "Question2")->setText(QStringLiteral("geändert"));
+    const std::string changed = "ge\x84ndert";
+    const TMireloFile& file = *w.Document().file();
 
     if (trigger.startsWith("key:")) {
         QTest::keySequence(&w, QKeySequence(trigger.mid(4)));
     } else if (auto* button = w.findChild<QToolButton*>(trigger)) {
-        QVERIFY(button->isEnabled());
+        QCOMPARE(button->isEnabled(), enabled);
         button->click();
-    } else if (QAction* action = A(w, qPrintable(trigger)); action->isEnabled()) {
-        action->trigger();
     } else {
-        // Previous on the first and next on the last record are disabled; the handler
-        // itself still stores and shows again.
-        w.DataControlClick(action);
+        QAction* action = A(w, qPrintable(trigger));
+        QCOMPARE(action->isEnabled(), enabled);
+        action->trigger();
+        if (!enabled) {
+            // Not offered: choosing it does nothing, not even storing the change.
+            QCOMPARE(file.Current, start);
+            QCOMPARE(file.Records[start].Line2.str(), std::string());
+            QCOMPARE(Edit(w, "Question2")->text(), QStringLiteral("geändert"));
+            // The handler itself still stores and shows the same record again.
+            w.DataControlClick(action);
+        }
     }
-    QCOMPARE(w.QuestionFile->Current, index);
-    QCOMPARE(w.QuestionFile->Count(), count);
-    // The change on screen was stored before the command: into the list when the command
-    // committed, into the working record when it did nothing at all.
-    const std::string changed = "ge\x84ndert";
-    if (index == start && count == 5 && trigger != "PostButton" && trigger != "bernehmen1")
-        QCOMPARE(w.QuestionFile->WorkRecord.Line2.str(), changed);
-    else if (count != 4)
-        QCOMPARE(w.QuestionFile->Records[start].Line2.str(), changed);
-    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. %1").arg(index + 1));
-    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: %1").arg(count));
-    const TQuestionRecord& shown = w.QuestionFile->WorkRecord;
+    QCOMPARE(file.Current, index);
+    QCOMPARE(file.Count(), count);
+    // The change on screen was stored before the command.
+    if (count == 4) {
+        // The stored record is the one deleted: undo brings it back with the change.
+        for (const TQuestionRecord& r : file.Records) QVERIFY(r.Line2.str() != changed);
+        w.Rckgngig1Click();
+        QCOMPARE(file.Count(), 5);
+        QCOMPARE(file.Current, start);
+    }
+    QCOMPARE(file.Records[start].Line2.str(), changed);
+    if (file.Current == start) QCOMPARE(file.WorkRecord.Line2.str(), changed);
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. %1").arg(file.Current + 1));
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: %1").arg(file.Count()));
+    const TQuestionRecord& shown = file.WorkRecord;
     QCOMPARE(Edit(w, "Question1")->text(),
              QString::fromLatin1(shown.Line1.data(), int(shown.Line1.size())));
     if (count == 6) {
@@ -1120,9 +1193,9 @@ void TestBorvanFrm::deleteKeepsOnlyRecord() {
     TBorvanFrm w({Write("eins.qfd", Records(1))});
     Edit(w, "Question1")->setText(QStringLiteral("neu"));
     W<QToolButton>(w, "DeleteButton")->click();
-    QCOMPARE(w.QuestionFile->Count(), 1);
+    QCOMPARE(w.Document().file()->Count(), 1);
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("neu"));
-    QCOMPARE(w.QuestionFile->Records[0].Line1.str(), std::string("neu"));
+    QCOMPARE(w.Document().file()->Records[0].Line1.str(), std::string("neu"));
     QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 1"));
     QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 1"));
 }
@@ -1144,14 +1217,14 @@ void TestBorvanFrm::editsSurviveNavigationAndTakeOver() {
     QCOMPARE(q1->text(), QStringLiteral("Neue Frage"));
     QCOMPARE(AnswerTexts(Answers(w)), (QStringList{"München", "Köln", "Düsseldorf", "Bonn"}));
     QVERIFY(W<QRadioButton>(w, "AllesFalschRadioButton")->isChecked());
-    QCOMPARE(w.QuestionFile->Records[0].RightAnswer, 'f');
+    QCOMPARE(w.Document().file()->Records[0].RightAnswer, 'f');
 
     // Take over puts the typed line into the list without moving.
     QTest::keyClicks(q1, QStringLiteral("!"));
     QVERIFY(W(w, "PostButton")->isEnabled());
     W<QToolButton>(w, "PostButton")->click();
-    QCOMPARE(w.QuestionFile->Current, 0);
-    QCOMPARE(w.QuestionFile->Records[0].Line1.str(), std::string("Neue Frage!"));
+    QCOMPARE(w.Document().file()->Current, 0);
+    QCOMPARE(w.Document().file()->Records[0].Line1.str(), std::string("Neue Frage!"));
 }
 
 void TestBorvanFrm::recordCommandsWithoutFile() {
@@ -1163,9 +1236,127 @@ void TestBorvanFrm::recordCommandsWithoutFile() {
         A(w, name)->trigger();
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Alt+N")));
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Alt+0")));
-    QVERIFY(!w.QuestionFile);
+    QVERIFY(!w.Document().isOpen());
     QCOMPARE(dialogs.requestCount(), 0u);
     QVERIFY(W(w, "MainPanel")->isHidden());
+}
+
+// Undo and redo from the menu and the keys: the items name the step, undo moves to the
+// record it changes and shows it, and the modified flag follows the last save.
+void TestBorvanFrm::undoAndRedo() {
+    TBorvanFrm w({Write("fuenf.qfd", Records(5))});
+    ShowActive(w);
+    QAction* undo = A(w, "Rckgngig1");
+    QAction* redo = A(w, "Wiederherstellen1");
+    QCOMPARE(redo->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                  QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Rückgängig"));
+
+    GoTo(w, 1);
+    W<QToolButton>(w, "DeleteButton")->click();
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 4"));
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: Datensatz 2 löschen"));
+    A(w, "Speichern1")->trigger();
+    QVERIFY(!W(w, "SaveButton")->isEnabled());
+
+    // Ctrl+Z with the focus in the answer list: the record is back and shown, and the file
+    // differs from the saved one again.
+    Answers(w)->setFocus();
+    QTest::keyClick(Answers(w), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 5"));
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 2"));
+    QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Frage 2"));
+    QVERIFY(w.Document().isModified());
+    QVERIFY(W(w, "SaveButton")->isEnabled());
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("&Wiederherstellen: Datensatz 2 löschen"));
+
+    // Redo by either key, from an edit with nothing of its own to redo: back at the save.
+    for (const char* key : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+        Edit(w, "Question3")->setFocus();
+        QTest::keySequence(Edit(w, "Question3"), QKeySequence(QString::fromLatin1(key)));
+        QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 4"));
+        QVERIFY2(!w.Document().isModified(), key);
+        QVERIFY(!W(w, "SaveButton")->isEnabled());
+        if (QByteArray(key) == "Ctrl+Y") undo->trigger();
+    }
+
+    // The edits of a record are one step, taken when the record is stored.
+    GoTo(w, 0);
+    QTest::keyClicks(Edit(w, "CommentEdit"), QStringLiteral("neu"));
+    W<QRadioButton>(w, "LevelItem2")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: Datensatz 1 ändern"));
+    QVERIFY(!redo->isEnabled());
+    W<QToolButton>(w, "NextButton")->click();
+    QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: Datensatz 1 ändern"));
+    undo->trigger();
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 1"));
+    QCOMPARE(Edit(w, "CommentEdit")->text(), QString());
+    QVERIFY(W<QRadioButton>(w, "LevelItem0")->isChecked());
+
+    // Loading empties the history.
+    QVERIFY(w.LoadFile(Write("zwei.qfd", Records(2))));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+}
+
+// Ctrl+Z in an edit takes back the edit's own typing first; once it has nothing left, the
+// file's last step.
+void TestBorvanFrm::typingIsUndoneFirst() {
+    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    W<QToolButton>(w, "AddButton")->click();
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 4"));
+    QLineEdit* q1 = Edit(w, "Question1");
+    q1->setFocus();
+    QTest::keyClicks(q1, QStringLiteral("Tippfehler"));
+    QCOMPARE(A(w, "Rckgngig1")->text(), QStringLiteral("&Rückgängig: Datensatz 4 ändern"));
+
+    QTest::keyClick(q1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(q1->text(), QString());
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 4"));
+    QCOMPARE(A(w, "Rckgngig1")->text(), QStringLiteral("&Rückgängig: Datensatz hinzufügen"));
+    // The edit's redo comes back the same way.
+    QTest::keyClick(q1, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(q1->text(), QStringLiteral("Tippfehler"));
+    QTest::keyClick(q1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(q1->text(), QString());
+
+    QTest::keyClick(q1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Shown(w, "NumberOfPanel"), QStringLiteral("Datensätze: 3"));
+    QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. 1"));
+    QCOMPARE(q1->text(), QStringLiteral("Größte Stadt am Rhein?"));
+    QVERIFY(!w.Document().isModified());
+    QVERIFY(!A(w, "Speichern1")->isEnabled());
+}
+
+void TestBorvanFrm::deleteSaveUndoSaveGivesTheFileBack() {
+    const QString path = Write("zehn.qfd", Records(10));
+    {
+        // Written by the program's own writer, so that saving it unchanged keeps its bytes.
+        TMireloFile file;
+        file.Open(QFile::encodeName(path).toStdString());
+        file.SaveAs(QFile::encodeName(path).toStdString(), SaveQuestionTextKind);
+    }
+    const auto bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray original = bytes();
+    TBorvanFrm w({path});
+    ShowActive(w);
+    GoTo(w, 4);
+    W<QToolButton>(w, "DeleteButton")->click();
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+S")));
+    QVERIFY(bytes() != original);
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(bytes(), original);
+    QVERIFY(!w.Document().isModified());
 }
 
 void TestBorvanFrm::goTo_data() {
@@ -1209,9 +1400,9 @@ void TestBorvanFrm::goTo() {
              QStringLiteral("Geben Sie bitte den Index des Datensatzes an,\rzu dem Sie springen "
                             "wollen."));
     QCOMPARE(dialogs.inputs[0].defaultText, QStringLiteral("3"));
-    QCOMPARE(w.QuestionFile->Current, index);
+    QCOMPARE(w.Document().file()->Current, index);
     QCOMPARE(Shown(w, "IndexPanel"), QStringLiteral("Datensatz Nr. %1").arg(index + 1));
-    QCOMPARE(w.QuestionFile->Records[2].Comment.str(), stores ? std::string("gemerkt") : "");
+    QCOMPARE(w.Document().file()->Records[2].Comment.str(), stores ? std::string("gemerkt") : "");
     QCOMPARE(Edit(w, "CommentEdit")->text(), index == 2 ? QStringLiteral("gemerkt") : QString());
 }
 
@@ -1294,7 +1485,7 @@ void TestBorvanFrm::removeAnswer() {
     QCOMPARE(Edit(w, "AnswerEdit")->text(),
              how == "double" ? QStringLiteral("einzig") : QStringLiteral("getippt"));
     if (how == "double") QVERIFY(W(w, "AddAnswerButton")->isEnabled());
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
 }
 
 void TestBorvanFrm::removeWithoutSelectionDoesNothing() {
@@ -1308,7 +1499,7 @@ void TestBorvanFrm::removeWithoutSelectionDoesNothing() {
     w.AnswersDblClick();
     QCOMPARE(list->count(), 3);
     QCOMPARE(Edit(w, "AnswerEdit")->text(), QStringLiteral("bleibt"));
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     // Ctrl+C in the list copies nothing.
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     list->setCurrentRow(1);
@@ -1349,7 +1540,7 @@ void TestBorvanFrm::answerKeysAndDeleteButton() {
                       list->visualItemRect(list->item(startRow)).center());
     QCOMPARE(list->currentRow(), startRow);
     QVERIFY(button->isEnabled());
-    const bool modified = w.Modified;
+    const bool modified = w.Document().isModified();
 
     QTest::sendKeyEvent(QTest::Click, list, Qt::Key(key), text, Qt::NoModifier);
     QCOMPARE(list->currentRow(), rowAfter);
@@ -1357,7 +1548,7 @@ void TestBorvanFrm::answerKeysAndDeleteButton() {
     QCOMPARE(button->isEnabled(), enabledAfter);
     // Moving through the list changes nothing of the record.
     QCOMPARE(list->count(), 3);
-    QCOMPARE(w.Modified, modified);
+    QCOMPARE(w.Document().isModified(), modified);
 }
 
 void TestBorvanFrm::moveAnswer_data() {
@@ -1410,13 +1601,13 @@ void TestBorvanFrm::dropMovesSelectedAnswer() {
     // Onto itself: nothing changes, nothing is modified.
     w.AnswersDragDrop(list, center(1));
     QCOMPARE(AnswerTexts(list), (QStringList{"A", "B", "C"}));
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
 
     // B onto A: the right answer still names position b.
     w.AnswersDragDrop(list, center(0));
     QCOMPARE(AnswerTexts(list), (QStringList{"B", "A", "C"}));
     QVERIFY(W<QRadioButton>(w, "BRadioButton")->isChecked());
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
 
     // Below the last entry: to the end.
     list->setCurrentRow(0);
@@ -1424,8 +1615,8 @@ void TestBorvanFrm::dropMovesSelectedAnswer() {
     QCOMPARE(AnswerTexts(list), (QStringList{"A", "C", "B"}));
 
     w.StoreRecord();
-    QCOMPARE(w.QuestionFile->WorkRecord.AnswerB.str(), std::string("C"));
-    QCOMPARE(w.QuestionFile->WorkRecord.RightAnswer, 'b');
+    QCOMPARE(w.Document().file()->WorkRecord.AnswerB.str(), std::string("C"));
+    QCOMPARE(w.Document().file()->WorkRecord.RightAnswer, 'b');
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1472,7 +1663,7 @@ void TestBorvanFrm::modifiedByUserChanges() {
     QFETCH(int, change);
     TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
     ShowActive(w);
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QVERIFY(!A(w, "Speichern1")->isEnabled());
     QListWidget* list = Answers(w);
     QLineEdit* q1 = Edit(w, "Question1");
@@ -1533,7 +1724,7 @@ void TestBorvanFrm::modifiedByUserChanges() {
             w.Lschen1Click();
             break;
     }
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
     QVERIFY(A(w, "Speichern1")->isEnabled());
     QVERIFY(A(w, "Speichernunter1")->isEnabled());
     QVERIFY(A(w, "bernehmen1")->isEnabled());
@@ -1545,7 +1736,7 @@ void TestBorvanFrm::notModifiedByShowing() {
     TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
     ShowActive(w);
     // Loading a file whose first record has texts is no change.
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QVERIFY(!A(w, "Speichern1")->isEnabled());
     for (const char* name : {"NextButton", "NextButton", "FirstButton", "LastButton",
                              "PreviousButton", "PostButton"}) {
@@ -1557,15 +1748,15 @@ void TestBorvanFrm::notModifiedByShowing() {
     // Selecting an answer and typing a new one that is not added yet change nothing either.
     Answers(w)->setCurrentRow(1);
     QTest::keyClicks(Edit(w, "AnswerEdit"), QStringLiteral("noch nicht"));
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QVERIFY(!W(w, "SaveButton")->isEnabled());
     QVERIFY(!W(w, "PostButton")->isEnabled());
 
     // Loading another file clears a flag left from the file before.
     QTest::keyClicks(Edit(w, "Question1"), QStringLiteral("x"));
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
     QVERIFY(w.LoadFile(Write("zwei.qfd", Records(2))));
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
 }
 
 void TestBorvanFrm::saveAndRecordButtonsFollowFlags() {
@@ -1829,7 +2020,7 @@ void TestBorvanFrm::ctrlDDeletesSelection() {
 
     QTest::keyClick(e, Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(e->text(), textAfter);
-    QCOMPARE(w.Modified, modified);
+    QCOMPARE(w.Document().isModified(), modified);
     QVERIFY(!e->hasSelectedText());
     // Delete is no Cut.
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ablage"));
@@ -1851,7 +2042,7 @@ void TestBorvanFrm::clipboardNeedsAnEdit() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ablage"));
     QCOMPARE(AnswerTexts(list), (QStringList{"München", "Köln", "Düsseldorf"}));
     QCOMPARE(q1->text(), before);
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
 
     // Paste stops at the edit's limit.
     q1->setFocus();
@@ -1870,49 +2061,65 @@ void TestBorvanFrm::pastedLineBreakStaysOneLine() {
     QGuiApplication::clipboard()->setText(QStringLiteral("eins\r\nzwei\x1a"));
     w.Einfgen1Click();
     w.StoreRecord();
-    const std::string stored = w.QuestionFile->WorkRecord.Line2.str();
+    const std::string stored = w.Document().file()->WorkRecord.Line2.str();
     QVERIFY2(stored.find_first_of("\r\n\x1a") == std::string::npos, stored.c_str());
     QVERIFY(stored.rfind("eins", 0) == 0);
 }
 
-void TestBorvanFrm::contextMenu() {
-    TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
-    QStringList names;
-    for (QAction* a : w.EditPopup1->actions()) names << a->objectName();
-    QCOMPARE(names, (QStringList{"Ausschneiden2", "Kopieren2", "Einfgen2", "N9", "Lschen1"}));
-    QVERIFY(A(w, "N9")->isSeparator());
-    for (const char* edit : {"Question1", "Question2", "Question3", "CommentEdit", "AnswerEdit"})
-        QCOMPARE(W(w, edit)->contextMenuPolicy(), Qt::CustomContextMenu);
-    QCOMPARE(W(w, "Answers")->contextMenuPolicy(), Qt::DefaultContextMenu);
-}
-
 void TestBorvanFrm::rightClickShowsContextMenu_data() {
     QTest::addColumn<QString>("edit");
-    QTest::addColumn<bool>("selection");  // "Welt" selected with the mouse first
-    QTest::newRow("Question1, selection") << "Question1" << true;
-    QTest::newRow("Question3, no selection") << "Question3" << false;
-    QTest::newRow("CommentEdit, selection") << "CommentEdit" << true;
-    QTest::newRow("AnswerEdit, selection") << "AnswerEdit" << true;
+    QTest::addColumn<QString>("selection");  // how "Welt" or everything was selected first
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Question1, selection") << "Question1"
+                                          << "mouse"
+                                          << "Welt";
+    QTest::newRow("Question3, no selection") << "Question3"
+                                             << ""
+                                             << "";
+    QTest::newRow("CommentEdit, selection") << "CommentEdit"
+                                            << "mouse"
+                                            << "Welt";
+    QTest::newRow("AnswerEdit, selection") << "AnswerEdit"
+                                           << "mouse"
+                                           << "Welt";
+    // The menu opens on the press; Cut and Copy follow a selection made with the keyboard
+    // as the menu comes up.
+    QTest::newRow("CommentEdit, Ctrl+A") << "CommentEdit"
+                                         << "Ctrl+A"
+                                         << "Hallo Welt";
+    QTest::newRow("Question2, Shift+End") << "Question2"
+                                          << "Shift+End"
+                                          << "Hallo Welt";
 }
 
 // A right click on an edit, delivered as the window system delivers it, brings up the one
 // context menu; the edit keeps the focus and its selection, and Cut follows that selection.
 void TestBorvanFrm::rightClickShowsContextMenu() {
     QFETCH(QString, edit);
-    QFETCH(bool, selection);
+    QFETCH(QString, selection);
+    QFETCH(QString, selected);
     TBorvanFrm w({Write("drei.qfd", ThreeRecords())});
     ShowActive(w);
+    QStringList names;
+    for (QAction* a : w.EditPopup1->actions()) names << a->objectName();
+    QCOMPARE(names, (QStringList{"Ausschneiden2", "Kopieren2", "Einfgen2", "N9", "Lschen1"}));
     QLineEdit* e = Find<QLineEdit>(&w, edit);
     e->setFocus();
     e->setText(QStringLiteral("Hallo Welt"));
-    if (selection) {
+    if (selection == QLatin1String("mouse")) {
         e->setSelection(6, 4);
         QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(5, 5));
+    } else if (!selection.isEmpty()) {
+        e->setCursorPosition(0);
+        QTest::keySequence(e, QKeySequence(selection));
+        QVERIFY(!A(w, "Ausschneiden2")->isEnabled());
     }
+    const bool any = !selected.isEmpty();
 
     struct Seen {
         QWidget* popup = nullptr;
         bool cutEnabled = false;
+        bool copyEnabled = false;
         bool deleteEnabled = false;
         QWidget* focus = nullptr;
     } seen;
@@ -1925,6 +2132,7 @@ void TestBorvanFrm::rightClickShowsContextMenu() {
         if (QWidget* popup = QApplication::activePopupWidget()) {
             seen.popup = popup;
             seen.cutEnabled = A(w, "Ausschneiden2")->isEnabled();
+            seen.copyEnabled = A(w, "Kopieren2")->isEnabled();
             seen.deleteEnabled = A(w, "Lschen1")->isEnabled();
             seen.focus = w.focusWidget();
             popup->close();
@@ -1937,13 +2145,15 @@ void TestBorvanFrm::rightClickShowsContextMenu() {
     QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 6000);
 
     QCOMPARE(seen.popup, static_cast<QWidget*>(w.EditPopup1));
-    QCOMPARE(seen.cutEnabled, selection);
+    QCOMPARE(seen.cutEnabled, any);
+    QCOMPARE(seen.copyEnabled, any);
     QVERIFY(seen.deleteEnabled);
     QCOMPARE(seen.focus, e);
     QVERIFY(!w.EditPopup1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), e);
-    QCOMPARE(e->selectedText(), selection ? QStringLiteral("Welt") : QString());
-    QCOMPARE(w.Selection(), selection ? QStringLiteral("Welt") : QString());
+    // The window is active again once the menu is gone; under load that comes a little later.
+    QTRY_COMPARE(QApplication::focusWidget(), e);
+    QCOMPARE(e->selectedText(), selected);
+    QCOMPARE(w.Selection(), selected);
 }
 
 void TestBorvanFrm::formActivateFollowsClipboard() {
@@ -1990,7 +2200,7 @@ void TestBorvanFrm::changeFollowsClipboard() {
 
     if (edit.isEmpty()) {
         W<QToolButton>(w, "NextButton")->click();
-        QCOMPARE(w.QuestionFile->Current, 1);
+        QCOMPARE(w.Document().file()->Current, 1);
     } else {
         QLineEdit* e = Find<QLineEdit>(&w, edit);
         e->setFocus();

@@ -10,6 +10,8 @@
 
 #include "EditorTestSupport.h"
 #include "editor/BorvanFrm.h"
+#include "editor/FileCommands.h"
+#include "editor/QuestionDocument.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 using editortest::Find;
@@ -104,7 +106,7 @@ private slots:
 
         // All three answers are still there, in the new order.
         QCOMPARE(Texts(list), order);
-        QVERIFY(w.Modified);
+        QVERIFY(w.Document().isModified());
         QVERIFY(Find<QRadioButton>(&w, QStringLiteral("BRadioButton"))->isChecked());
     }
 };

@@ -18,7 +18,9 @@
 
 #include "EditorTestSupport.h"
 #include "editor/BorvanFrm.h"
+#include "editor/FileCommands.h"
 #include "editor/Ndatdlg.h"
+#include "editor/QuestionDocument.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -202,14 +204,15 @@ void TestFileCommands::authoringSession() {
     W<QToolButton>(w, "NewButton")->click();
     QCOMPARE(dialogs.modals, std::vector<QString>{QStringLiteral("NeueDatDlg")});
     QCOMPARE(dialogCaption, QStringLiteral("Neue Mirelo-Datei"));
-    QVERIFY(w.QuestionFile);
-    QCOMPARE(w.QuestionFile->Title.str(), std::string("Rumpelstilzchens fiese Fragen"));
-    QCOMPARE(w.QuestionFile->AuthorInfo.str(), std::string("Rotk\x84ppchen und der Wolf"));
-    QCOMPARE(w.QuestionFile->CopyrightInfo.str(), std::string("(c) 1855 by the Murkel-Brothers"));
-    QCOMPARE(w.QuestionFile->ExtraText.str(), std::string());
-    QCOMPARE(w.FileName, QStringLiteral("Unbenannt"));
+    QVERIFY(w.Document().isOpen());
+    QCOMPARE(w.Document().file()->Title.str(), std::string("Rumpelstilzchens fiese Fragen"));
+    QCOMPARE(w.Document().file()->AuthorInfo.str(), std::string("Rotk\x84ppchen und der Wolf"));
+    QCOMPARE(w.Document().file()->CopyrightInfo.str(),
+             std::string("(c) 1855 by the Murkel-Brothers"));
+    QCOMPARE(w.Document().file()->ExtraText.str(), std::string());
+    QCOMPARE(w.Document().fileName(), QStringLiteral("Unbenannt"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Borvan für Mirelo - [Unbenannt]"));
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
     QVERIFY(W(w, "MainPanel")->isVisible());
     QCOMPARE(W<QLabel>(w, "NumberOfPanel")->text(), QStringLiteral("Datensätze: 1"));
     QCOMPARE(W<QLabel>(w, "IndexPanel")->text(), QStringLiteral("Datensatz Nr. 1"));
@@ -243,19 +246,19 @@ void TestFileCommands::authoringSession() {
     QTest::keySequence(&w, QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(dialogs.fileDialogs.size(), 1u);
     QCOMPARE(dialogs.fileDialogs[0].kind, FileDialogKind::Save);
-    QCOMPARE(w.FileName, path);
+    QCOMPARE(w.Document().fileName(), path);
     QCOMPARE(w.windowTitle(), Caption(path));
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QVERIFY(QFileInfo::exists(path));
 
     // Close asks nothing now; Open brings everything back.
     A(w, "Schlieen1")->trigger();
-    QVERIFY(!w.QuestionFile);
+    QVERIFY(!w.Document().isOpen());
     QVERIFY(!W(w, "MainPanel")->isVisible());
     dialogs.fileAnswers.push_back(FileAnswer{path});
     W<QToolButton>(w, "OpenButton")->click();
     QCOMPARE(dialogs.messages.size(), 0u);
-    QVERIFY(w.QuestionFile);
+    QVERIFY(w.Document().isOpen());
     QCOMPARE(W<QLabel>(w, "NumberOfPanel")->text(), QStringLiteral("Datensätze: 2"));
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Größte Stadt am Rhein?"));
     QCOMPARE(Edit(w, "CommentEdit")->text(), QStringLiteral("Erdkunde"));
@@ -297,7 +300,7 @@ void TestFileCommands::newCancelled() {
         TypeQuestion(w, QStringLiteral("!"));
         dialogs.answers.push_back(ModalResult::No);
     }
-    const TMireloFile* file = w.QuestionFile.get();
+    const TMireloFile* file = w.Document().file();
     const QString caption = w.windowTitle();
     const QString shown = Edit(w, "Question1")->text();
 
@@ -311,10 +314,10 @@ void TestFileCommands::newCancelled() {
 
     QCOMPARE(dialogs.modals.size(), 1u);
     QCOMPARE(dialogs.messages.size(), changed ? 1u : 0u);
-    QCOMPARE(w.QuestionFile.get(), file);
+    QCOMPARE(w.Document().file(), file);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.FileName, fileOpen ? path : QStringLiteral("Unbenannt"));
-    QCOMPARE(w.Modified, changed);
+    QCOMPARE(w.Document().fileName(), fileOpen ? path : QStringLiteral("Unbenannt"));
+    QCOMPARE(w.Document().isModified(), changed);
     QCOMPARE(Edit(w, "Question1")->text(), shown);
     QCOMPARE(W(w, "MainPanel")->isVisibleTo(&w), fileOpen);
     QCOMPARE(Bytes(path), before);
@@ -356,17 +359,17 @@ void TestFileCommands::saveNewFile() {
     QVERIFY(asked.defaultExt.isEmpty());
     QCOMPARE(dialogs.messages.size(), 0u);
     if (chosen.isEmpty()) {
-        QVERIFY(w.Modified);
+        QVERIFY(w.Document().isModified());
         QVERIFY(A(w, "Speichern1")->isEnabled());
-        QCOMPARE(w.FileName, QStringLiteral("Unbenannt"));
+        QCOMPARE(w.Document().fileName(), QStringLiteral("Unbenannt"));
         QCOMPARE(w.windowTitle(), Caption(QStringLiteral("Unbenannt")));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), filesBefore);
         return;
     }
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QVERIFY(!A(w, "Speichern1")->isEnabled());
     QVERIFY(!W(w, "SaveButton")->isEnabled());
-    QCOMPARE(w.FileName, path);
+    QCOMPARE(w.Document().fileName(), path);
     QCOMPARE(w.windowTitle(), Caption(path));
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(Bytes(path).startsWith("Rumpelstilzchens fiese Fragen- MIRELO-Datei\r\n:0001\r\n"));
@@ -393,13 +396,13 @@ void TestFileCommands::savesWriteShownRecord() {
     const QString relative = QStringLiteral("gezeigt.qfd");
     ScriptedDialogs dialogs;
     TBorvanFrm w({relative});
-    QCOMPARE(w.FileName, relative);
+    QCOMPARE(w.Document().fileName(), relative);
     // The second record, so that the one shown is not the first one the file held.
     W<QToolButton>(w, "NextButton")->click();
     TypeQuestion(w, QStringLiteral("ü"));
     QTest::keyClicks(Edit(w, "AnswerEdit"), QStringLiteral("vielleicht"));
     W<QPushButton>(w, "AddAnswerButton")->click();
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
 
     QString written = Path(relative);
     if (command == QLatin1String("Speichernunter1")) {
@@ -418,11 +421,11 @@ void TestFileCommands::savesWriteShownRecord() {
     QCOMPARE(back->Records.at(1).Line1.str(), std::string("Zweite Frage\x81"));
     QCOMPARE(back->Records.at(1).AnswerC.str(), std::string("vielleicht"));
     if (command == QLatin1String("Speichern1")) {
-        QCOMPARE(w.FileName, relative);
+        QCOMPARE(w.Document().fileName(), relative);
         QCOMPARE(w.windowTitle(), Caption(relative));
     }
     // Export leaves the flag; the saves clear it.
-    QCOMPARE(w.Modified, command == QLatin1String("Exportieren1"));
+    QCOMPARE(w.Document().isModified(), command == QLatin1String("Exportieren1"));
 }
 
 void TestFileCommands::saveShortcutFollowsFlag() {
@@ -443,7 +446,7 @@ void TestFileCommands::saveShortcutFollowsFlag() {
     TypeQuestion(w, QStringLiteral("?"));
     QVERIFY(A(w, "Speichern1")->isEnabled());
     QTest::keySequence(&w, save);
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QVERIFY(Bytes(path) != before);
     QCOMPARE(ReadBack(path)->Records.at(0).Line1.str(),
              std::string("Gr\x94\xe1te Stadt am Rhein?"));
@@ -478,7 +481,7 @@ void TestFileCommands::failingSaveKeepsFileOpen() {
     QSignalSpy closed(&w, &TBorvanFrm::Closed);
     TypeQuestion(w, QStringLiteral("!"));
     QVERIFY(QDir(Path(QStringLiteral("weg"))).removeRecursively());
-    const TMireloFile* file = w.QuestionFile.get();
+    const TMireloFile* file = w.Document().file();
 
     if (asked) dialogs.answers.push_back(ModalResult::Yes);
     dialogs.answers.push_back(ModalResult::OK);  // the error box
@@ -499,9 +502,9 @@ void TestFileCommands::failingSaveKeepsFileOpen() {
     QCOMPARE(dialogs.modals.size(), 0u);
     QVERIFY(w.isVisible());
     QCOMPARE(closed.count(), 0);
-    QCOMPARE(w.QuestionFile.get(), file);
-    QVERIFY(w.Modified);
-    QCOMPARE(w.FileName, path);
+    QCOMPARE(w.Document().file(), file);
+    QVERIFY(w.Document().isModified());
+    QCOMPARE(w.Document().fileName(), path);
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Größte Stadt am Rhein!"));
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -527,7 +530,7 @@ void TestFileCommands::failingSaveAsOrExportChangesNothing() {
     ScriptedDialogs dialogs;
     TBorvanFrm w({source});
     if (typed) TypeQuestion(w, QStringLiteral("?"));
-    const bool modified = w.Modified;
+    const bool modified = w.Document().isModified();
     const QString caption = w.windowTitle();
     // A folder that was there when the name was chosen and is gone when the file is
     // written: no user, root included, can write there.
@@ -547,9 +550,9 @@ void TestFileCommands::failingSaveAsOrExportChangesNothing() {
     QCOMPARE(error.type, MsgType::Error);
     QCOMPARE(error.buttons, platform::MsgButtons(platform::mbOK));
     QCOMPARE(error.caption, Title);
-    QCOMPARE(w.FileName, source);
+    QCOMPARE(w.Document().fileName(), source);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.Modified, modified);
+    QCOMPARE(w.Document().isModified(), modified);
     QCOMPARE(A(w, "Speichern1")->isEnabled(), modified);
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
@@ -571,22 +574,22 @@ void TestFileCommands::rafFileIsNotOverwrittenWithText() {
 
     ScriptedDialogs dialogs;
     TBorvanFrm w({QStringLiteral("-blip"), path});
-    QCOMPARE(w.FileName, path);
+    QCOMPARE(w.Document().fileName(), path);
     TypeQuestion(w, QStringLiteral("?"));
     dialogs.fileAnswers.push_back(std::nullopt);
     A(w, "Speichern1")->trigger();
     QCOMPARE(dialogs.fileDialogs.size(), 1u);
     QCOMPARE(dialogs.fileDialogs[0].state.title, QStringLiteral("Fragedatei speichern..."));
     QCOMPARE(Bytes(path), before);
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
 
     const QString text = Path(QStringLiteral("aus_raf.qfd"));
     dialogs.fileAnswers.push_back(FileAnswer{text});
     A(w, "Speichern1")->trigger();
     QCOMPARE(Bytes(path), before);
     QCOMPARE(ReadBack(text)->Records.at(0).Line1.str(), std::string("Frage aus dem Spiel?"));
-    QCOMPARE(w.FileName, text);
-    QVERIFY(!w.Modified);
+    QCOMPARE(w.Document().fileName(), text);
+    QVERIFY(!w.Document().isModified());
 
     // From now on the file under its name is question text: Save writes it without asking.
     TypeQuestion(w, QStringLiteral("!"));
@@ -594,7 +597,7 @@ void TestFileCommands::rafFileIsNotOverwrittenWithText() {
     QCOMPARE(dialogs.fileDialogs.size(), 2u);
     QCOMPARE(ReadBack(text)->Records.at(0).Line1.str(), std::string("Frage aus dem Spiel?!"));
     QCOMPARE(Bytes(path), before);
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
 }
 
 void TestFileCommands::saveAfterSaveAsToRafName_data() {
@@ -627,7 +630,7 @@ void TestFileCommands::saveAfterSaveAsToRafName() {
             file.SaveQuestionText(encoded);
         sourceBytes = Bytes(Path(source));
         w = std::make_unique<TBorvanFrm>(QStringList{QStringLiteral("-blip"), Path(source)});
-        QCOMPARE(w->FileName, Path(source));
+        QCOMPARE(w->Document().fileName(), Path(source));
     }
     const QString target = Path(QStringLiteral("als_text.raf"));
     QFile::remove(target);
@@ -635,8 +638,8 @@ void TestFileCommands::saveAfterSaveAsToRafName() {
     dialogs.fileAnswers.push_back(FileAnswer{target});
     A(*w, "Speichernunter1")->trigger();
     QCOMPARE(dialogs.fileDialogs.size(), 1u);
-    QCOMPARE(w->FileName, target);
-    QVERIFY(!w->Modified);
+    QCOMPARE(w->Document().fileName(), target);
+    QVERIFY(!w->Document().isModified());
     // Read as question text, whatever the name says.
     auto firstLine = [&target] {
         TMireloFile text;
@@ -650,8 +653,8 @@ void TestFileCommands::saveAfterSaveAsToRafName() {
     A(*w, "Speichern1")->trigger();
     QCOMPARE(dialogs.fileDialogs.size(), 1u);
     QCOMPARE(dialogs.messages.size(), 0u);
-    QVERIFY(!w->Modified);
-    QCOMPARE(w->FileName, target);
+    QVERIFY(!w->Document().isModified());
+    QCOMPARE(w->Document().fileName(), target);
     QCOMPARE(firstLine(), first + "2");
     if (!source.isEmpty()) QCOMPARE(Bytes(Path(source)), sourceBytes);
 }
@@ -709,9 +712,9 @@ void TestFileCommands::exportKinds() {
     }
 
     // Export changes neither the name, nor the caption, nor the flag.
-    QCOMPARE(w.FileName, source);
+    QCOMPARE(w.Document().fileName(), source);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.Modified, changed);
+    QCOMPARE(w.Document().isModified(), changed);
 }
 
 void TestFileCommands::exportPrefix_data() {
@@ -830,9 +833,9 @@ void TestFileCommands::closeAndQuit() {
     ShowActive(w);
     QSignalSpy closed(&w, &TBorvanFrm::Closed);
     if (changed) TypeQuestion(w, QStringLiteral("!"));
-    QCOMPARE(w.Modified, changed);
-    const TMireloFile* file = w.QuestionFile.get();
-    const QString fileName = w.FileName;
+    QCOMPARE(w.Document().isModified(), changed);
+    const TMireloFile* file = w.Document().file();
+    const QString fileName = w.Document().fileName();
 
     const bool asks = changed;
     if (asks) dialogs.answers.push_back(ModalResult(answer));
@@ -875,7 +878,7 @@ void TestFileCommands::closeAndQuit() {
     if (Ending(ending) == Ending::Close) {
         QVERIFY(w.isVisible());
         QCOMPARE(closed.count(), 0);
-        QCOMPARE(bool(w.QuestionFile), !goesOn);
+        QCOMPARE(w.Document().isOpen(), !goesOn);
         QCOMPARE(W(w, "MainPanel")->isVisible(), !goesOn);
         // The caption keeps naming the file, also after closing it.
         QCOMPARE(w.windowTitle(), Caption(saved ? savedTo : fileName));
@@ -884,15 +887,15 @@ void TestFileCommands::closeAndQuit() {
         QCOMPARE(closed.count(), goesOn ? 1 : 0);
     }
     if (!goesOn) {
-        QCOMPARE(w.QuestionFile.get(), file);
-        QVERIFY(w.Modified);
+        QCOMPARE(w.Document().file(), file);
+        QVERIFY(w.Document().isModified());
         QVERIFY(A(w, "Speichern1")->isEnabled());
-        QCOMPARE(w.FileName, fileName);
+        QCOMPARE(w.Document().fileName(), fileName);
         return;
     }
     // Closing the file, or saving it, clears the flag; a window closed with its changes
     // given up keeps it.
-    QCOMPARE(w.Modified, Ending(ending) != Ending::Close && !saved && changed);
+    QCOMPARE(w.Document().isModified(), Ending(ending) != Ending::Close && !saved && changed);
     if (Ending(ending) == Ending::Close) {
         // Quitting after Close asks nothing more.
         A(w, "Beenden1")->trigger();
@@ -937,7 +940,7 @@ void TestFileCommands::replaceAsksFirst() {
     ScriptedDialogs dialogs;
     TBorvanFrm w({path});
     if (changed) TypeQuestion(w, QStringLiteral("!"));
-    const TMireloFile* file = w.QuestionFile.get();
+    const TMireloFile* file = w.Document().file();
     if (changed) dialogs.answers.push_back(ModalResult(answer));
     if (replaced) {
         if (open)
@@ -959,17 +962,17 @@ void TestFileCommands::replaceAsksFirst() {
         QCOMPARE(Bytes(path), before);
 
     if (!replaced) {
-        QCOMPARE(w.QuestionFile.get(), file);
-        QVERIFY(w.Modified);
-        QCOMPARE(w.FileName, path);
+        QCOMPARE(w.Document().file(), file);
+        QVERIFY(w.Document().isModified());
+        QCOMPARE(w.Document().fileName(), path);
         QCOMPARE(w.windowTitle(), Caption(path));
         QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Größte Stadt am Rhein!"));
         return;
     }
-    QVERIFY(w.QuestionFile.get() != file);
-    QCOMPARE(w.FileName, open ? other : QStringLiteral("Unbenannt"));
-    QCOMPARE(w.Modified, !open);  // New sets the flag, a loaded file has none
-    QCOMPARE(w.QuestionFile->Title.str(),
+    QVERIFY(w.Document().file() != file);
+    QCOMPARE(w.Document().fileName(), open ? other : QStringLiteral("Unbenannt"));
+    QCOMPARE(w.Document().isModified(), !open);  // New sets the flag, a loaded file has none
+    QCOMPARE(w.Document().file()->Title.str(),
              open ? std::string("Andere") : std::string("Rumpelstilzchens fiese Fragen"));
 }
 
@@ -1017,7 +1020,7 @@ void TestFileCommands::openRefused() {
     const QString open = Write(QStringLiteral("offen.qfd"));
     TBorvanFrm w({open});
     W<QToolButton>(w, "NextButton")->click();
-    const TMireloFile* file = w.QuestionFile.get();
+    const TMireloFile* file = w.Document().file();
     const QString caption0 = w.windowTitle();
     dialogs.fileAnswers.push_back(FileAnswer{path});
     dialogs.answers.push_back(type == int(MsgType::Warning) ? ModalResult::Yes
@@ -1030,11 +1033,11 @@ void TestFileCommands::openRefused() {
     QCOMPARE(int(dialogs.messages[0].type), type);
     QCOMPARE(dialogs.messages[0].buttons, buttons);
     QCOMPARE(dialogs.messages[0].caption, caption);
-    QCOMPARE(w.QuestionFile.get(), file);
-    QCOMPARE(w.QuestionFile->Current, 1);
-    QCOMPARE(w.FileName, open);
+    QCOMPARE(w.Document().file(), file);
+    QCOMPARE(w.Document().file()->Current, 1);
+    QCOMPARE(w.Document().fileName(), open);
     QCOMPARE(w.windowTitle(), caption0);
-    QVERIFY(!w.Modified);
+    QVERIFY(!w.Document().isModified());
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Zweite Frage"));
 }
 
@@ -1077,10 +1080,16 @@ void TestFileCommands::fileInformation() {
     QFETCH(QByteArray, heldTitle);
     QFETCH(QByteArray, heldAuthor);
     const QString path = Write(QStringLiteral("kopf.qfd"), TwoRecords(), "Sch\x94ne Fragen");
+    {
+        // An author longer than the dialog lets one type, as a file may hold it.
+        std::unique_ptr<TMireloFile> file = ReadBack(path);
+        file->AuthorInfo = "Ein Autor mit einem sehr langen Namen, l\x84nger als 36";
+        file->SaveAs(QFile::encodeName(path).toStdString(), SaveQuestionTextKind);
+    }
     ScriptedDialogs dialogs;
     TBorvanFrm w({path});
-    w.QuestionFile->AuthorInfo = "Ein Autor mit einem sehr langen Namen, l\x84nger als 36";
-    const TQuestionRecord records[] = {w.QuestionFile->Records[0], w.QuestionFile->Records[1]};
+    const TQuestionRecord records[] = {w.Document().file()->Records[0],
+                                       w.Document().file()->Records[1]};
     const QString caption = w.windowTitle();
 
     QString dialogCaption;
@@ -1101,15 +1110,15 @@ void TestFileCommands::fileInformation() {
     QCOMPARE(shown,
              QStringList({"Schöne Fragen", "Ein Autor mit einem sehr langen Namen, länger als 36",
                           "(c) Tester"}));
-    QCOMPARE(QByteArray::fromStdString(w.QuestionFile->Title.str()), heldTitle);
-    QCOMPARE(QByteArray::fromStdString(w.QuestionFile->AuthorInfo.str()), heldAuthor);
-    QCOMPARE(w.QuestionFile->CopyrightInfo.str(), std::string("(c) Tester"));
-    QCOMPARE(w.Modified, accept);
+    QCOMPARE(QByteArray::fromStdString(w.Document().file()->Title.str()), heldTitle);
+    QCOMPARE(QByteArray::fromStdString(w.Document().file()->AuthorInfo.str()), heldAuthor);
+    QCOMPARE(w.Document().file()->CopyrightInfo.str(), std::string("(c) Tester"));
+    QCOMPARE(w.Document().isModified(), accept);
     QCOMPARE(A(w, "Speichern1")->isEnabled(), accept);
-    QCOMPARE(w.FileName, path);
+    QCOMPARE(w.Document().fileName(), path);
     QCOMPARE(w.windowTitle(), caption);
-    QCOMPARE(w.QuestionFile->Records[0], records[0]);
-    QCOMPARE(w.QuestionFile->Records[1], records[1]);
+    QCOMPARE(w.Document().file()->Records[0], records[0]);
+    QCOMPARE(w.Document().file()->Records[1], records[1]);
     if (!accept) return;
 
     // Saved, the header lines hold the DOS bytes.
@@ -1134,7 +1143,7 @@ void TestFileCommands::dialogsKeepNameAndFilter() {
     dialogs.fileAnswers.push_back(std::nullopt);
     dialogs.fileAnswers.push_back(FileAnswer{second, 1});
     for (int i = 0; i < 3; ++i) A(w, "ffnen1")->trigger();
-    QCOMPARE(w.FileName, second);
+    QCOMPARE(w.Document().fileName(), second);
     QCOMPARE(dialogs.fileDialogs.size(), 3u);
     const platform::FileDialogState& open0 = dialogs.fileDialogs[0].state;
     QCOMPARE(dialogs.fileDialogs[0].kind, FileDialogKind::Open);
@@ -1147,8 +1156,8 @@ void TestFileCommands::dialogsKeepNameAndFilter() {
         QCOMPARE(dialogs.fileDialogs[i].state.fileName, first);
         QCOMPARE(dialogs.fileDialogs[i].state.filterIndex, 2);
     }
-    QCOMPARE(w.OpenDialog1.fileName, second);
-    QCOMPARE(w.OpenDialog1.filterIndex, 1);
+    QCOMPARE(w.Files().OpenDialog1.fileName, second);
+    QCOMPARE(w.Files().OpenDialog1.filterIndex, 1);
 
     // Export: title, both entries, the default extension, no overwrite question; the
     // entry chosen last is offered next time.
@@ -1187,7 +1196,7 @@ void TestFileCommands::dialogsKeepNameAndFilter() {
     QVERIFY(dialogs.fileDialogs[0].state.fileName.isEmpty());
     QCOMPARE(dialogs.fileDialogs[1].state.fileName, saved);
     QCOMPARE(dialogs.fileDialogs[1].state.title, QStringLiteral("Fragedatei speichern..."));
-    QVERIFY(w.Modified);
+    QVERIFY(w.Document().isModified());
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Dialogs.h"
+
+class QWidget;
+class QuestionDocument;
+
+// The file commands of the main window and the question that guards unsaved changes: the
+// flows that lead from the dialogs to the document. The three file dialogs live here, so
+// each keeps the name and filter entry chosen last.
+class FileCommands {
+public:
+    // owner: the window that the dialogs belong to.
+    FileCommands(QuestionDocument& document, QWidget* owner);
+
+    platform::FileDialogState OpenDialog1;
+    platform::FileDialogState SaveDialog1;
+    platform::FileDialogState SaveDialog2;
+
+    // Opens a named file: refuses names by their extension with a message, reports a file
+    // that cannot be read, and otherwise puts it in place. True when it was loaded.
+    bool LoadFile(const QString& name);
+    // Asks about unsaved changes. True when the caller may go on: nothing was changed, the
+    // changes were given up, or they were saved. False when the user cancelled or chose to
+    // save and nothing was saved. A failing save throws.
+    bool QuerySave();
+
+    void Open();
+    // Save and Save As; each gives whether the file was written.
+    bool Save();
+    bool SaveAs();
+    void Export();
+    void Close();
+    void New();
+    void FileInformation();
+
+private:
+    QuestionDocument& document_;
+    QWidget* owner_;
+};

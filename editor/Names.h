@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Names the editor shows in more than one place.
+namespace borvan {
+
+// The application's title: window captions, the error box, the help viewer.
+inline const QString ApplicationTitle = QStringLiteral("Borvan für Mirelo");
+// The name of a file that has none yet; Save asks for one while it stands.
+inline const QString UntitledName = QStringLiteral("Unbenannt");
+
+}  // namespace borvan

@@ -1,0 +1,492 @@
+#include "editor/QuestionDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <algorithm>
+#include <string_view>
+
+#include "editor/DosText.h"
+#include "editor/Names.h"
+#include "questions/AsciiText.h"
+
+namespace {
+
+// File names go to the question file in the system's encoding.
+std::string Encoded(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
+}  // namespace
+
+// Every step is done before it is pushed (so a failure pushes nothing); the stack's first
+// call of redo() therefore does nothing. Undo and redo move to the record they change.
+class QuestionDocument::Step : public QUndoCommand {
+public:
+    Step(QuestionDocument& document, const QString& text)
+        : QUndoCommand(text), document_(document) {}
+
+    void undo() final { Undo(*document_.file_); }
+    void redo() final {
+        if (std::exchange(done_, false)) return;
+        Redo(*document_.file_);
+    }
+
+protected:
+    virtual void Undo(TMireloFile& file) = 0;
+    virtual void Redo(TMireloFile& file) = 0;
+    void Show(int index) { document_.showRecord(index); }
+    QuestionDocument& document_;
+
+private:
+    bool done_ = true;
+};
+
+class QuestionDocument::EditStep : public Step {
+public:
+    EditStep(QuestionDocument& document, const QString& text, int index,
+             const TQuestionRecord& before, const TQuestionRecord& after)
+        : Step(document, text), index_(index), before_(before), after_(after) {}
+
+private:
+    void Undo(TMireloFile& file) override { Put(file, before_); }
+    void Redo(TMireloFile& file) override { Put(file, after_); }
+    void Put(TMireloFile& file, const TQuestionRecord& record) {
+        file.Records[static_cast<std::size_t>(index_)] = record;
+        Show(index_);
+    }
+    int index_;
+    TQuestionRecord before_, after_;
+};
+
+class QuestionDocument::AddStep : public Step {
+public:
+    AddStep(QuestionDocument& document, int from, const TQuestionRecord& added)
+        : Step(document, QStringLiteral("Datensatz hinzufügen")), from_(from), added_(added) {}
+
+private:
+    void Undo(TMireloFile& file) override {
+        file.Records.pop_back();
+        Show(from_);
+    }
+    void Redo(TMireloFile& file) override {
+        file.Records.push_back(added_);
+        Show(file.Count() - 1);
+    }
+    int from_;  // the record shown before the add
+    TQuestionRecord added_;
+};
+
+class QuestionDocument::DeleteStep : public Step {
+public:
+    DeleteStep(QuestionDocument& document, int index, const TQuestionRecord& deleted)
+        : Step(document, QStringLiteral("Datensatz %1 löschen").arg(index + 1)),
+          index_(index),
+          deleted_(deleted) {}
+
+private:
+    void Undo(TMireloFile& file) override {
+        file.Records.insert(file.Records.begin() + index_, deleted_);
+        Show(index_);
+    }
+    void Redo(TMireloFile& file) override {
+        file.Records.erase(file.Records.begin() + index_);
+        // As the delete command itself: the last record becomes current.
+        Show(file.Count() - 1);
+    }
+    int index_;
+    TQuestionRecord deleted_;
+};
+
+class QuestionDocument::HeaderStep : public Step {
+public:
+    struct Header {
+        ShortString<36> title;
+        ShortString<255> author;
+        ShortString<255> copyright;
+    };
+    HeaderStep(QuestionDocument& document, Header before, Header after)
+        : Step(document, QStringLiteral("Dateiinformationen ändern")),
+          before_(std::move(before)),
+          after_(std::move(after)) {}
+
+    static Header Of(const TMireloFile& file) {
+        return {file.Title, file.AuthorInfo, file.CopyrightInfo};
+    }
+    static void Put(TMireloFile& file, const Header& header) {
+        file.Title = header.title.view();
+        file.AuthorInfo = header.author.view();
+        file.CopyrightInfo = header.copyright.view();
+    }
+
+private:
+    void Undo(TMireloFile& file) override { Set(file, before_); }
+    void Redo(TMireloFile& file) override { Set(file, after_); }
+    void Set(TMireloFile& file, const Header& header) {
+        Put(file, header);
+        emit document_.headerChanged();
+    }
+    Header before_, after_;
+};
+
+class QuestionDocument::ReplaceStep : public Step {
+public:
+    struct Change {
+        int index;
+        TQuestionRecord before, after;
+    };
+    ReplaceStep(QuestionDocument& document, const QString& text, std::vector<Change> changes)
+        : Step(document, text), changes_(std::move(changes)) {}
+
+private:
+    void Undo(TMireloFile& file) override {
+        for (const Change& c : changes_) file.Records[static_cast<std::size_t>(c.index)] = c.before;
+        Show(changes_.front().index);
+    }
+    void Redo(TMireloFile& file) override {
+        for (const Change& c : changes_) file.Records[static_cast<std::size_t>(c.index)] = c.after;
+        Show(changes_.front().index);
+    }
+    std::vector<Change> changes_;
+};
+
+QuestionDocument::QuestionDocument(QObject* parent)
+    : QObject(parent), fileName_(borvan::UntitledName), undoStack_(new QUndoStack(this)) {
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { updateModified(); });
+}
+
+QuestionDocument::~QuestionDocument() {
+    // The steps refer to the file: they go first.
+    undoStack_->clear();
+}
+
+bool QuestionDocument::isUntitled() const {
+    return fileName_ == borvan::UntitledName;
+}
+
+bool QuestionDocument::isModified() const {
+    return modified_;
+}
+
+void QuestionDocument::updateModified() {
+    const bool modified = editsPending_ || !undoStack_->isClean();
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified_);
+}
+
+void QuestionDocument::setModified(bool modified) {
+    if (modified) {
+        editsPending_ = true;
+    } else {
+        editsPending_ = false;
+        undoStack_->setClean();
+    }
+    updateModified();
+}
+
+void QuestionDocument::setEditsPending(bool pending) {
+    editsPending_ = pending;
+    updateModified();
+}
+
+void QuestionDocument::requestStore() {
+    if (file_) emit storeRequested();
+}
+
+void QuestionDocument::showRecord(int index) {
+    file_->Current = index;
+    file_->GetRecord(index);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::resetHistory() {
+    undoStack_->clear();
+    editsPending_ = false;
+}
+
+// ---------------------------------------------------------------------------------------
+// The file's life
+
+QuestionDocument::NameKind QuestionDocument::KindOfName(const QString& name) {
+    // The extension as the old window checked it: at most four characters, any case.
+    const std::string ext = LowerAscii(FileExtension(Encoded(name))).substr(0, 4);
+    if (ext == ".raf") return NameKind::Raf;
+    if (ext == ".dat" || ext == ".qfd") return NameKind::QuestionText;
+    if (ext == ".txt") return NameKind::PlainText;
+    return NameKind::Unknown;
+}
+
+void QuestionDocument::load(const QString& name) {
+    auto file = std::make_unique<TMireloFile>();
+    file->Open(Encoded(name));
+
+    resetHistory();
+    const bool wasOpen = isOpen();
+    file_ = std::move(file);
+    fileName_ = name;
+    // The reader goes by the whole extension: ".rafx" is read as question text.
+    readAsRaf_ = UpperAscii(FileExtension(Encoded(name))) == ".RAF";
+    undoStack_->setClean();
+    updateModified();
+    if (!wasOpen) emit openChanged(true);
+    emit fileNameChanged(fileName_);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::newFile(const QString& title, const QString& author,
+                               const QString& copyright) {
+    // The new file is complete before it replaces the old one.
+    auto file = std::make_unique<TMireloFile>();
+    file->Title = dostext::Stored(title);
+    file->AuthorInfo = dostext::Stored(author);
+    file->CopyrightInfo = dostext::Stored(copyright);
+    file->Append();
+
+    resetHistory();
+    const bool wasOpen = isOpen();
+    file_ = std::move(file);
+    fileName_ = borvan::UntitledName;
+    readAsRaf_ = false;
+    // Never saved: no point of the history is the saved state.
+    undoStack_->resetClean();
+    updateModified();
+    if (!wasOpen) emit openChanged(true);
+    emit fileNameChanged(fileName_);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::close() {
+    if (!file_) return;
+    resetHistory();
+    undoStack_->setClean();
+    file_.reset();
+    updateModified();
+    emit openChanged(false);
+}
+
+void QuestionDocument::save() {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    const QString path = QFileInfo(QDir::current(), fileName_).absoluteFilePath();
+    file_->SaveAs(Encoded(path), SaveQuestionTextKind);
+    editsPending_ = false;
+    undoStack_->setClean();
+    updateModified();
+}
+
+void QuestionDocument::saveAs(const QString& name) {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    file_->SaveAs(Encoded(name), SaveQuestionTextKind);
+    fileName_ = name;
+    // What is under the name now is question text, whatever its extension.
+    readAsRaf_ = false;
+    editsPending_ = false;
+    undoStack_->setClean();
+    updateModified();
+    emit fileNameChanged(fileName_);
+}
+
+void QuestionDocument::exportTo(const QString& name, std::uint8_t kind) {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    file_->SaveAs(Encoded(name), kind);
+}
+
+// ---------------------------------------------------------------------------------------
+// Records
+
+namespace {
+
+std::vector<std::string_view> Answers(const TQuestionRecord& r) {
+    std::vector<std::string_view> answers;
+    for (const auto* a : {&r.AnswerA, &r.AnswerB, &r.AnswerC, &r.AnswerD, &r.AnswerE})
+        if (!a->empty()) answers.push_back(a->view());
+    return answers;
+}
+
+bool SameExceptAnswers(TQuestionRecord a, const TQuestionRecord& b) {
+    a.AnswerA = b.AnswerA.view();
+    a.AnswerB = b.AnswerB.view();
+    a.AnswerC = b.AnswerC.view();
+    a.AnswerD = b.AnswerD.view();
+    a.AnswerE = b.AnswerE.view();
+    return a == b;
+}
+
+}  // namespace
+
+QString QuestionDocument::EditStepName(int index, const TQuestionRecord& before,
+                                       const TQuestionRecord& after) {
+    // A change of the answer list alone is named by what happened to it.
+    if (SameExceptAnswers(before, after)) {
+        std::vector<std::string_view> was = Answers(before), is = Answers(after);
+        if (is.size() == was.size() + 1 && std::equal(was.begin(), was.end(), is.begin()))
+            return QStringLiteral("Antwort hinzufügen");
+        if (is.size() + 1 == was.size()) return QStringLiteral("Antwort entfernen");
+        std::sort(was.begin(), was.end());
+        std::sort(is.begin(), is.end());
+        if (is == was) return QStringLiteral("Antworten umordnen");
+    }
+    return QStringLiteral("Datensatz %1 ändern").arg(index + 1);
+}
+
+QString QuestionDocument::TakeOverStepName(int index) {
+    return QStringLiteral("Datensatz %1 übernehmen").arg(index + 1);
+}
+
+void QuestionDocument::storeRecord(const TQuestionRecord& record, const QString& stepName) {
+    if (!file_) return;
+    file_->WorkRecord = record;
+    // A record the user did not touch may still come back from the controls a little
+    // different (the level in upper case, a level the controls cannot show replaced): that
+    // is no change, and the list keeps the record as it was read (see syncWorkRecord).
+    if (!editsPending_) return;
+    const int index = file_->Current;
+    const TQuestionRecord before = file_->Records[static_cast<std::size_t>(index)];
+    // Committed at once, so that the list and the history agree.
+    file_->Commit();
+    editsPending_ = false;
+    if (!(record == before))
+        undoStack_->push(
+            new EditStep(*this, stepName.isEmpty() ? EditStepName(index, before, record) : stepName,
+                         index, before, record));
+    updateModified();
+}
+
+void QuestionDocument::syncWorkRecord() {
+    // Every change is in the list; what else the working record holds was no change.
+    file_->GetRecord(file_->Current);
+}
+
+void QuestionDocument::first() {
+    if (!file_) return;
+    syncWorkRecord();
+    file_->First();
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::prior() {
+    if (!file_) return;
+    syncWorkRecord();
+    file_->Prior();
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::next() {
+    if (!file_) return;
+    syncWorkRecord();
+    file_->Next();
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::last() {
+    if (!file_) return;
+    syncWorkRecord();
+    file_->Last();
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::moveBy(std::int32_t delta) {
+    if (!file_) return;
+    syncWorkRecord();
+    file_->MoveBy(delta);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::moveTo(int index) {
+    if (!file_) return;
+    moveBy(index - file_->Current);
+}
+
+void QuestionDocument::appendRecord() {
+    if (!file_) return;
+    const int from = file_->Current;
+    syncWorkRecord();
+    file_->Append();
+    undoStack_->push(new AddStep(*this, from, file_->WorkRecord));
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::deleteCurrentRecord() {
+    if (!file_) return;
+    syncWorkRecord();
+    const int index = file_->Current;
+    const bool removes = file_->Count() >= 2;
+    const TQuestionRecord deleted = file_->WorkRecord;
+    file_->DeleteCurrent();
+    if (removes) undoStack_->push(new DeleteStep(*this, index, deleted));
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::commitRecord() {
+    if (!file_) return;
+    syncWorkRecord();
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::setHeader(const QString& title, const QString& author,
+                                 const QString& copyright) {
+    if (!file_) return;
+    syncWorkRecord();
+    const HeaderStep::Header before = HeaderStep::Of(*file_);
+    HeaderStep::Header after;
+    after.title = dostext::Stored(title);
+    after.author = dostext::Stored(author);
+    after.copyright = dostext::Stored(copyright);
+    HeaderStep::Put(*file_, after);
+    undoStack_->push(new HeaderStep(*this, before, after));
+    updateModified();
+}
+
+void QuestionDocument::replaceRecords(const QString& undoText,
+                                      std::vector<std::pair<int, TQuestionRecord>> changed) {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    std::vector<ReplaceStep::Change> changes;
+    changes.reserve(changed.size());
+    for (auto& [index, record] : changed) {
+        if (index < 0 || index >= file_->Count()) continue;
+        TQuestionRecord& slot = file_->Records[static_cast<std::size_t>(index)];
+        if (slot == record) continue;
+        changes.push_back({index, slot, record});
+        slot = std::move(record);
+    }
+    if (changes.empty()) return;
+    undoStack_->push(new ReplaceStep(*this, undoText, std::move(changes)));
+    // The shown record may be one of them.
+    file_->GetRecord(file_->Current);
+    emit recordChanged();
+}
+
+void QuestionDocument::undo() {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    undoStack_->undo();
+}
+
+void QuestionDocument::redo() {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    undoStack_->redo();
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "questions/Mircls.h"
+
+class QUndoStack;
+
+// The open question file as the window edits it: the file itself, its name, whether it was
+// read from a RAF file, the hidden mode that lets RAF files in, the modified state and the
+// undo history. Every change of the records goes through here, so that each is one undo
+// step and the modified flag follows the history: a save marks the history clean, and
+// undoing or redoing back to that point clears the flag again.
+//
+// The record that the window shows is the file's working record. The window keeps edits
+// of its own until it stores them (storeRecord); the document asks for that through
+// storeRequested before it moves, changes or writes records.
+class QuestionDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QuestionDocument(QObject* parent = nullptr);
+    ~QuestionDocument() override;
+
+    bool isOpen() const { return file_ != nullptr; }
+    // The open file (all records and the header), or nullptr.
+    const TMireloFile* file() const { return file_.get(); }
+    int count() const { return file_ ? file_->Count() : 0; }
+    int current() const { return file_ ? file_->Current : 0; }
+    // The record the window shows; needs an open file.
+    const TQuestionRecord& shownRecord() const { return file_->WorkRecord; }
+
+    // The name the file was loaded or last saved under; "Unbenannt" for a new file.
+    QString fileName() const { return fileName_; }
+    bool isUntitled() const;
+    // The file under fileName() is a RAF file: a plain save must not write question text
+    // over the game's file, so it asks for a name.
+    bool readAsRaf() const { return readAsRaf_; }
+    bool hiddenMode() const { return hiddenMode_; }
+    void setHiddenMode(bool on) { hiddenMode_ = on; }
+
+    // Unsaved changes: the history is away from its clean point, or the window holds edits
+    // it has not stored yet.
+    bool isModified() const;
+    // false: the present state is the saved one. true: there are changes, whatever the
+    // history says (the window has edits of its own).
+    void setModified(bool modified);
+    // The window tells whether it shows edits that are not stored yet.
+    void setEditsPending(bool pending);
+    bool editsPending() const { return editsPending_; }
+
+    QUndoStack* undoStack() const { return undoStack_; }
+
+    // How a name is treated by load, by its extension.
+    enum class NameKind { QuestionText, Raf, PlainText, Unknown };
+    static NameKind KindOfName(const QString& name);
+
+    // Reads a file; on failure (it throws) nothing changes. The history starts empty.
+    void load(const QString& name);
+    // A new file with one default record and the three header texts (as the user typed
+    // them); it counts as changed until saved.
+    void newFile(const QString& title, const QString& author, const QString& copyright);
+    void close();
+    // Writes question text under fileName() made absolute; the state becomes the saved one.
+    void save();
+    // Writes question text under name, which becomes the file's name.
+    void saveAs(const QString& name);
+    // Writes a RAF file of the kind (SaveDosRafKind or SaveWinRafKind); the name, the flag
+    // and the history stay.
+    void exportTo(const QString& name, std::uint8_t kind);
+
+    // The window's edits of the shown record: one undo step when the window had edits
+    // pending and they change the record.
+    // stepName names the step in the Edit menu (EditStepName when empty).
+    void storeRecord(const TQuestionRecord& record, const QString& stepName = {});
+
+    // Record commands on the file; each shows the record it ends on (recordChanged).
+    void first();
+    void prior();
+    void next();
+    void last();
+    void moveBy(std::int32_t delta);
+    void moveTo(int index);
+    void appendRecord();
+    void deleteCurrentRecord();
+    void commitRecord();
+
+    // The header texts (as the user typed them); one undo step even when nothing differs,
+    // so that confirming counts as a change.
+    void setHeader(const QString& title, const QString& author, const QString& copyright);
+
+    // Replaces the records at the given indexes as one undo step named undoText.
+    void replaceRecords(const QString& undoText,
+                        std::vector<std::pair<int, TQuestionRecord>> changed);
+
+    void undo();
+    void redo();
+
+    // Names of the steps, as the Edit menu shows them.
+    // "Datensatz 3 ändern"; "Antwort hinzufügen" and the like when only the answers changed.
+    static QString EditStepName(int index, const TQuestionRecord& before,
+                                const TQuestionRecord& after);
+    static QString TakeOverStepName(int index);  // "Datensatz 3 übernehmen"
+
+signals:
+    // The window must store the edits of the shown record now.
+    void storeRequested();
+    // A file was opened or created (true), or closed (false).
+    void openChanged(bool open);
+    // The file was named: loaded, created or saved under a name.
+    void fileNameChanged(const QString& name);
+    void modifiedChanged(bool modified);
+    // The shown record must be shown again: the cursor moved or the record changed.
+    void recordChanged();
+    // The number of records or the cursor changed.
+    void statusChanged();
+    // Undo or redo changed the header texts.
+    void headerChanged();
+
+private:
+    class Step;
+    class EditStep;
+    class AddStep;
+    class DeleteStep;
+    class HeaderStep;
+    class ReplaceStep;
+
+    void requestStore();
+    void syncWorkRecord();
+    void updateModified();
+    void showRecord(int index);
+    void resetHistory();
+
+    std::unique_ptr<TMireloFile> file_;
+    QString fileName_;
+    bool readAsRaf_ = false;
+    bool hiddenMode_ = false;
+    bool editsPending_ = false;
+    bool modified_ = false;
+    QUndoStack* undoStack_;
+};
