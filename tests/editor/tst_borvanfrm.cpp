@@ -2150,7 +2150,9 @@ void TestBorvanFrm::rightClickShowsContextMenu() {
     QVERIFY(seen.deleteEnabled);
     QCOMPARE(seen.focus, e);
     QVERIFY(!w.EditPopup1->isVisible());
-    // The window is active again once the menu is gone; under load that comes a little later.
+    // Under offscreen no window is active after a popup closed: activate it again, and the
+    // edit has kept the focus.
+    w.activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), e);
     QCOMPARE(e->selectedText(), selected);
     QCOMPARE(w.Selection(), selected);
