@@ -29,6 +29,7 @@
 #include "editor/Names.h"
 #include "editor/QuestionDocument.h"
 #include "editor/RecordForm.h"
+#include "editor/SearchCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
@@ -93,6 +94,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
                                               QString::fromLatin1(BorvanWebPageAddress));
     ui->WeitereInfosundUpdates1->setToolTip(ui->WeitereInfosundUpdates1->statusTip());
 
+    search_ = new SearchCommands(*this);
     ConnectCommands();
     ConnectDocument();
     SetSelection(QString());
@@ -162,6 +164,11 @@ void TBorvanFrm::ConnectCommands() {
                        ui->Entfernen1, ui->bernehmen1})
         command(a, &QAction::triggered, [this, a] { DataControlClick(a); });
     command(ui->Gehezu1, &QAction::triggered, [this] { Gehezu1Click(); });
+    command(ui->Suchen1, &QAction::triggered, [this] { Suchen1Click(); });
+    command(ui->SearchButton, &QToolButton::clicked, [this] { Suchen1Click(); });
+    command(ui->Weitersuchen1, &QAction::triggered, [this] { Weitersuchen1Click(); });
+    command(ui->Rckwrtssuchen1, &QAction::triggered, [this] { Rckwrtssuchen1Click(); });
+    command(ui->Ersetzen1, &QAction::triggered, [this] { Ersetzen1Click(); });
     command(ui->Rckgngig1, &QAction::triggered, [this] { Rckgngig1Click(); });
     command(ui->Wiederherstellen1, &QAction::triggered, [this] { Wiederherstellen1Click(); });
 
@@ -490,10 +497,14 @@ void TBorvanFrm::SetFileOpen(bool open) {
          {ui->Speichern1, ui->Speichernunter1, ui->N10, ui->Exportieren1, ui->N2, ui->Schlieen1})
         a->setVisible(open);
     const QList<QWidget*> fileWidgets = {
-        ui->SaveButton,   ui->CutButton,      ui->CopyButton, ui->PasteButton,   ui->FilePropButton,
-        ui->FirstButton,  ui->PreviousButton, ui->NextButton, ui->LastButton,    ui->AddButton,
-        ui->DeleteButton, ui->PostButton,     ui->MainPanel,  ui->NumberOfPanel, ui->IndexPanel};
+        ui->SaveButton,     ui->CutButton,     ui->CopyButton,     ui->PasteButton,
+        ui->FilePropButton, ui->FirstButton,   ui->PreviousButton, ui->NextButton,
+        ui->LastButton,     ui->AddButton,     ui->DeleteButton,   ui->PostButton,
+        ui->MainPanel,      ui->NumberOfPanel, ui->IndexPanel,     ui->SearchButton};
     for (QWidget* w : fileWidgets) w->setVisible(open);
+    for (QAction* a : {ui->Suchen1, ui->Weitersuchen1, ui->Rckwrtssuchen1, ui->Ersetzen1})
+        a->setEnabled(open);
+    ui->SearchButton->setEnabled(open);
     // Adding a record is possible whenever a file is open, like its menu item.
     ui->AddButton->setEnabled(open);
 

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QuestionDocument;
 class RecordForm;
+class SearchCommands;
 struct StartRequest;
 
 // The editor's main window: tool bar, menus, the record form and the status bar. The open
@@ -35,6 +36,7 @@ public:
     QuestionDocument& Document() const { return *document_; }
     RecordForm& Form() const;
     FileCommands& Files() const { return *files_; }
+    SearchCommands& Search() const { return *search_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -70,6 +72,12 @@ public:
     // Record commands, told apart by the sender's "tag" (1 first ... 7 take over).
     void DataControlClick(QObject* sender);
     void Gehezu1Click();
+
+    // Suchen, Weitersuchen, Rückwärts suchen, Ersetzen.
+    void Suchen1Click();
+    void Weitersuchen1Click();
+    void Rckwrtssuchen1Click();
+    void Ersetzen1Click();
 
     // Undo and redo of the file's steps.
     void Rckgngig1Click();
@@ -158,6 +166,7 @@ private:
     std::unique_ptr<Ui::TBorvanFrm> ui;
     QuestionDocument* document_;
     std::unique_ptr<FileCommands> files_;
+    SearchCommands* search_;
     QString selection_;
     // The selection of the edit that gave the focus to the menu bar (Alt, Alt+letter), which
     // the edit itself drops then; it is given back when the focus returns.

@@ -95,9 +95,14 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     auto* lower = new QHBoxLayout;
     lower->addLayout(options);
     lower->addWidget(direction);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("SearchStatus"));
+    // Long texts are cut at the window's edge rather than widening it.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
     left->addLayout(lower);
+    left->addWidget(status_);
     left->addStretch();
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {findNext_, replace_, replaceAll_, close_}) buttons->addWidget(b);
@@ -165,6 +170,10 @@ QString SearchDialog::Replacement() const {
 
 void SearchDialog::SetText(const QString& text) {
     text_->setEditText(text);
+}
+
+void SearchDialog::SetStatus(const QString& text) {
+    status_->setText(text);
 }
 
 SearchOptions SearchDialog::Options() const {

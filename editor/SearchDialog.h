@@ -31,6 +31,8 @@ public:
     SearchOptions Options() const;
     SearchDirection Direction() const;
     void SetText(const QString& text);
+    // Where the last search ended up, in the window's own status line.
+    void SetStatus(const QString& text);
 
     // Puts the text first in the drop-down list, which keeps the last ten.
     void RememberText(const QString& text);
@@ -61,6 +63,7 @@ private:
     QPushButton* replace_;
     QPushButton* replaceAll_;
     QPushButton* close_;
+    QLabel* status_;
     bool replaceMode_ = false;
     bool placed_ = false;
 };

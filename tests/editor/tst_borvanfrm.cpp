@@ -251,6 +251,7 @@ void TestBorvanFrm::components_data() {
         {"AddButton", 344, "Fügt einen Datensatz hinzu"},
         {"DeleteButton", 368, "Löscht den aktuellen Datensatz"},
         {"PostButton", 392, "Übernimmt die Änderungen der Datenbank"},
+        {"SearchButton", 428, "Sucht einen Text in allen Datensätzen"},
         {"HelpIndexButton", 468, "Sucht ein Stichwort in der Hilfe"},
         {"HelpButton", 492, "Zeigt die Hilfethemen an"},
     };
@@ -388,7 +389,7 @@ void TestBorvanFrm::namedFontOrFallback() {
 void TestBorvanFrm::toolButtons() {
     TBorvanFrm w;
     const QList<QToolButton*> buttons = W<QWidget>(w, "Panel1")->findChildren<QToolButton*>();
-    QCOMPARE(buttons.size(), 16);
+    QCOMPARE(buttons.size(), 17);  // sixteen and the search button
     for (QToolButton* b : buttons) {
         QVERIFY2(b->autoRaise(), qPrintable(b->objectName()));
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
@@ -414,13 +415,13 @@ void TestBorvanFrm::menus_data() {
                                  << QStringList{"Rckgngig1",     "Wiederherstellen1",  "N13",
                                                 "Ausschneiden1", "Kopieren1",          "Einfgen1",
                                                 "N11",           "Dateiinformationen1"};
-    QTest::newRow("Datensatz1") << "Datensatz1"
-                                << "&Datensatz"
-                                << QStringList{"Erster1",      "Voriger1",   "Nchster1",
-                                               "Letzter1",     "Gehezu1",    "N3",
-                                               "Hinzufgen1",   "Entfernen1", "N6",
-                                               "bernehmen1",   "N7",         "Suchen1",
-                                               "Weitersuchen1"};
+    QTest::newRow("Datensatz1")
+        << "Datensatz1"
+        << "&Datensatz"
+        << QStringList{
+               "Erster1",       "Voriger1",       "Nchster1", "Letzter1",   "Gehezu1", "N3",
+               "Hinzufgen1",    "Entfernen1",     "N6",       "bernehmen1", "N7",      "Suchen1",
+               "Weitersuchen1", "Rckwrtssuchen1", "Ersetzen1"};
     QTest::newRow("N4") << "N4"
                         << "&?"
                         << QStringList{"InderHilfesuchen1",
@@ -532,8 +533,10 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     QCOMPARE(A(w, "Franais1")->property("tag").toInt(), 1036);
     QVERIFY(A(w, "Deutsch1")->isChecked());
     QVERIFY(!A(w, "English1")->isChecked());
-    for (const char* name : {"Suchen1", "Weitersuchen1", "N7", "N8"})
-        QVERIFY2(!A(w, name)->isVisible(), name);
+    QVERIFY(!A(w, "N8")->isVisible());
+    // The search items are shown, but with no file open they and their keys do nothing.
+    for (const char* name : {"Suchen1", "Weitersuchen1", "Rckwrtssuchen1", "Ersetzen1"})
+        QVERIFY2(A(w, name)->isVisible() && !A(w, name)->isEnabled(), name);
     QCOMPARE(A(w, "Suchen1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
     QCOMPARE(A(w, "Weitersuchen1")->shortcut(), QKeySequence(QStringLiteral("F3")));
     QVERIFY(A(w, "Hilfeverwenden1")->isVisible());
@@ -541,6 +544,9 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     ShowActive(w);
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_F3);
+    QTest::keyClick(&w, Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(!w.findChild<QWidget*>(QStringLiteral("SearchDialog"))->isVisible());
     for (const char* name : {"Hilfeverwenden1", "English1"}) A(w, name)->trigger();
     QCOMPARE(dialogs.requestCount(), 0u);
     QVERIFY(help.requests.empty());
@@ -671,10 +677,10 @@ void TestBorvanFrm::startAppearance() {
     for (const char* name :
          {"SaveButton", "CutButton", "CopyButton", "PasteButton", "FilePropButton", "FirstButton",
           "PreviousButton", "NextButton", "LastButton", "AddButton", "DeleteButton", "PostButton",
-          "MainPanel", "NumberOfPanel", "IndexPanel"})
+          "MainPanel", "NumberOfPanel", "IndexPanel", "SearchButton"})
         QVERIFY2(W(w, name)->isHidden(), name);
     for (const char* name : {"SaveButton", "CutButton", "CopyButton", "PasteButton", "FirstButton",
-                             "DeleteButton", "PostButton"})
+                             "DeleteButton", "PostButton", "SearchButton"})
         QVERIFY2(!W(w, name)->isEnabled(), name);
     QVERIFY(W(w, "FilePropButton")->isEnabled());
 

@@ -1,0 +1,213 @@
+#include "editor/SearchCommands.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "editor/BorvanFrm.h"
+#include "editor/DosText.h"
+#include "editor/QuestionDocument.h"
+#include "editor/RecordForm.h"
+#include "editor/SearchDialog.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorHandler.h"
+#include "questions/RecordFields.h"
+
+namespace {
+
+// The form lists the filled answers without gaps: an answer's row is the number of filled
+// answers before it.
+RecordField ShownField(const TQuestionRecord& record, RecordField field) {
+    if (!IsAnswer(field)) return field;
+    int row = 0;
+    for (int k = 0; k < AnswerIndex(field); ++k)
+        if (!FieldText(record, AnswerField(k)).empty()) ++row;
+    return AnswerField(row);
+}
+
+QString Plural(int n, const QString& one, const QString& many) {
+    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+SearchCommands::SearchCommands(TBorvanFrm& window)
+    : QObject(&window), window_(window), dialog_(new SearchDialog(&window)) {
+    connect(dialog_, &SearchDialog::FindNextRequested, this,
+            [this] { RunFindNext(dialog_->Direction()); });
+    connect(dialog_, &SearchDialog::ReplaceRequested, this, [this] { ReplaceCurrent(); });
+    connect(dialog_, &SearchDialog::ReplaceAllRequested, this, [this] { ReplaceAll(); });
+    connect(dialog_, &SearchDialog::Closed, this, [this] { GiveKeyboardBack(); });
+    connect(&window_.Document(), &QuestionDocument::openChanged, this, [this](bool open) {
+        current_.reset();
+        if (!open) dialog_->hide();
+    });
+}
+
+void SearchCommands::Find() {
+    if (!window_.Document().isOpen()) return;
+    dialog_->ShowFor(false);
+}
+
+void SearchCommands::Replace() {
+    if (!window_.Document().isOpen()) return;
+    dialog_->ShowFor(true);
+}
+
+void SearchCommands::FindNext(SearchDirection direction) {
+    if (!window_.Document().isOpen()) return;
+    if (dialog_->Text().isEmpty()) {
+        dialog_->ShowFor(dialog_->ReplaceMode());
+        return;
+    }
+    RunFindNext(direction);
+}
+
+std::optional<SearchMatch> SearchCommands::Current() const {
+    if (current_ && current_->record == window_.Document().current()) return current_;
+    return std::nullopt;
+}
+
+void SearchCommands::RunFindNext(SearchDirection direction) {
+    platform::RunCommand([&] {
+        QuestionDocument& document = window_.Document();
+        const QString text = dialog_->Text();
+        if (!document.isOpen() || text.isEmpty()) return;
+        dialog_->RememberText(text);
+        const TextSearch search(dostext::Stored(text), dialog_->Options());
+        window_.StoreRecord();
+        // After the match shown, or from the start of the shown record.
+        SearchPosition from{document.current(), RecordField::Line1, 0};
+        if (const auto shown = Current())
+            from = direction == SearchDirection::Forward ? shown->end() : shown->begin();
+        const auto match = search.Find(document.file()->Records, from, direction);
+        if (!match) {
+            NotFound(text);
+            return;
+        }
+        Show(*match, direction);
+    });
+}
+
+void SearchCommands::Show(const SearchMatch& match, SearchDirection direction) {
+    window_.GoToRecord(match.record);
+    const TQuestionRecord& record = window_.Document().file()->Records[match.record];
+    const RecordField shown = ShownField(record, match.field);
+    window_.Form().SelectInField(shown, static_cast<int>(match.start),
+                                 static_cast<int>(match.length));
+    current_ = match;
+    QString hint = tr("Gefunden in Datensatz %1 (%2)")
+                       .arg(match.record + 1)
+                       .arg(QString::fromLatin1(FieldName(shown)));
+    if (match.wrapped)
+        hint = (direction == SearchDirection::Forward ? tr("Suche am Anfang fortgesetzt")
+                                                      : tr("Suche am Ende fortgesetzt")) +
+               QStringLiteral(". ") + hint;
+    Tell(hint);
+}
+
+void SearchCommands::Tell(const QString& hint) {
+    window_.DisplayHint(hint);
+    dialog_->SetStatus(hint);
+}
+
+void SearchCommands::NotFound(const QString& text) {
+    Tell(QString());
+    platform::MessageDlg(tr("\"%1\" wurde nicht gefunden.").arg(text),
+                         platform::MsgType::Information, platform::mbOK);
+}
+
+void SearchCommands::GiveKeyboardBack() {
+    window_.activateWindow();
+    window_.raise();
+}
+
+void SearchCommands::ReplaceCurrent() {
+    platform::RunCommand([&] {
+        QuestionDocument& document = window_.Document();
+        const QString text = dialog_->Text();
+        if (!document.isOpen() || text.isEmpty()) return;
+        const auto shown = Current();
+        if (!shown) {
+            RunFindNext(SearchDirection::Forward);
+            return;
+        }
+        dialog_->RememberText(text);
+        const TextSearch search(dostext::Stored(text), dialog_->Options());
+        const std::string replacement = dostext::Stored(dialog_->Replacement());
+        window_.StoreRecord();
+        TQuestionRecord record = document.file()->Records[shown->record];
+        if (ReplaceMatch(record, search, *shown, replacement)) {
+            document.replaceRecords(tr("Ersetzen"), {{shown->record, record}});
+            // Go on after the new text.
+            const std::size_t end =
+                std::min(shown->start + replacement.size(), FieldText(record, shown->field).size());
+            current_ = SearchMatch{shown->record, shown->field, shown->start, end - shown->start};
+        }
+        RunFindNext(SearchDirection::Forward);
+    });
+}
+
+void SearchCommands::ReplaceAll() {
+    platform::RunCommand([&] {
+        QuestionDocument& document = window_.Document();
+        const QString text = dialog_->Text();
+        if (!document.isOpen() || text.isEmpty()) return;
+        dialog_->RememberText(text);
+        const TextSearch search(dostext::Stored(text), dialog_->Options());
+        window_.StoreRecord();
+        ReplaceAllPlan plan = PlanReplaceAll(document.file()->Records, search,
+                                             dostext::Stored(dialog_->Replacement()));
+        const int keptAnswers = plan.count.keptAnswers;
+        const QString kept =
+            keptAnswers == 0 ? QString()
+            : keptAnswers == 1
+                ? tr("\r1 Antwort, die leer würde, bleibt unverändert.")
+                : tr("\r%1 Antworten, die leer würden, bleiben unverändert.").arg(keptAnswers);
+        if (plan.count.matches == 0) {
+            if (kept.isEmpty())
+                NotFound(text);
+            else
+                platform::MessageDlg(tr("Nichts ersetzt.") + kept, platform::MsgType::Information,
+                                     platform::mbOK);
+            return;
+        }
+        QString question = tr("%1 in %2 ersetzen?")
+                               .arg(Plural(plan.count.matches, tr("Treffer"), tr("Treffer")),
+                                    Plural(plan.records, tr("Datensatz"), tr("Datensätzen")));
+        const int cut = plan.count.cutTexts;
+        if (cut == 1)
+            question += tr("\r1 Text wird dabei länger als sein Feld und am Ende gekürzt.");
+        else if (cut > 1)
+            question +=
+                tr("\r%1 Texte werden dabei länger als ihr Feld und am Ende gekürzt.").arg(cut);
+        question += kept;
+        if (platform::MessageDlg(question, platform::MsgType::Confirmation,
+                                 platform::mbYes | platform::mbNo) != platform::ModalResult::Yes)
+            return;
+        const int changed = static_cast<int>(plan.changed.size());
+        current_.reset();
+        if (changed > 0) document.replaceRecords(tr("Alle ersetzen"), std::move(plan.changed));
+        Tell(QString());
+        platform::MessageDlg(
+            tr("%1 geändert.").arg(Plural(changed, tr("Datensatz"), tr("Datensätze"))),
+            platform::MsgType::Information, platform::mbOK);
+    });
+}
+
+// The window's handlers.
+
+void TBorvanFrm::Suchen1Click() {
+    platform::RunCommand([&] { Search().Find(); });
+}
+
+void TBorvanFrm::Weitersuchen1Click() {
+    platform::RunCommand([&] { Search().FindNext(SearchDirection::Forward); });
+}
+
+void TBorvanFrm::Rckwrtssuchen1Click() {
+    platform::RunCommand([&] { Search().FindNext(SearchDirection::Backward); });
+}
+
+void TBorvanFrm::Ersetzen1Click() {
+    platform::RunCommand([&] { Search().Replace(); });
+}
