@@ -1,0 +1,87 @@
+// Searching the sample file on an X server with real keys, as a person does: Strg+F, the
+// word, Enter, Esc, typing over the match, Strg+S. Only that record may change in the file.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "EditorTestSupport.h"
+#include "editor/BorvanFrm.h"
+#include "editor/QuestionDocument.h"
+#include "editor/SearchCommands.h"
+#include "editor/SearchDialog.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "questions/Mircls.h"
+
+using editortest::Find;
+
+class TestSearchX : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // Runs xdotool with the arguments while Qt's event loop goes on.
+    static void Xdo(const QStringList& args) {
+        QProcess process;
+        process.start(qEnvironmentVariable("BORVAN_XDOTOOL", QStringLiteral("xdotool")), args);
+        QVERIFY2(process.waitForStarted(5000), "xdotool does not start");
+        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(process.exitCode(), 0);
+        QTest::qWait(200);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+    }
+
+    void findTypeOverTheMatchAndSave() {
+        const QString file = dir_.filePath(QStringLiteral("beispiel.qfd"));
+        QVERIFY(QFile::copy(QStringLiteral(BORVAN_SOURCE_DIR "/samples/beispiel.qfd"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        TMireloFile before;
+        before.Open(file.toStdString());
+
+        platform::testing::ScriptedDialogs dialogs;
+        TBorvanFrm w({file});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTRY_VERIFY(w.isActiveWindow());
+
+        SearchDialog& dialog = w.Search().Dialog();
+        Xdo({"key", "ctrl+f"});
+        QTRY_VERIFY(dialog.isVisible() && dialog.isActiveWindow());
+        Xdo({"type", "--delay", "40", "Holstentor"});
+        Xdo({"key", "Return"});
+        auto* index = Find<QLabel>(&w, QStringLiteral("IndexPanel"));
+        QTRY_COMPARE(index->text(), QStringLiteral("Datensatz Nr. 4"));
+        Xdo({"key", "Escape"});
+        QTRY_VERIFY(!dialog.isVisible() && w.isActiveWindow());
+        Xdo({"type", "--delay", "40", "Rathaus"});
+        Xdo({"key", "ctrl+s"});
+        QTRY_VERIFY(!w.Document().isModified());
+        QCOMPARE(dialogs.requestCount(), 0u);
+
+        TMireloFile after;
+        after.Open(file.toStdString());
+        QCOMPARE(after.Count(), before.Count());
+        for (int i = 0; i < before.Count(); ++i) {
+            TQuestionRecord expected = before.Records[i];
+            if (i == 3) expected.Line2 = "Rathaus?";
+            QVERIFY2(after.Records[i] == expected, qPrintable(QString::number(i + 1)));
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TestSearchX test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_search_x.moc"
