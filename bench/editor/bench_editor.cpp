@@ -5,15 +5,21 @@
 //    one question: both windows show the same widgets, so the file's size is the only
 //    difference;
 //  - one navigation step (store the controls, next record, status, show), against showing
-//    a record alone.
+//    a record alone;
+//  - replacing a word found in every record with Alle ersetzen, confirmed, until the form
+//    shows the record again, against loading the file into the window.
 // Prints both ratios at the end.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -23,6 +29,9 @@
 #include "bench/RatioReporter.h"
 #include "editor/BorvanFrm.h"
 #include "editor/QuestionDocument.h"
+#include "editor/SearchCommands.h"
+#include "editor/SearchDialog.h"
+#include "platform/Dialogs.h"
 #include "questions/Codepage.h"
 #include "questions/Mircls.h"
 
@@ -57,6 +66,9 @@ std::string Sentence(std::mt19937& random, std::size_t maxLength) {
     return text;
 }
 
+// A word in every record, for replacing all.
+constexpr const char* kEveryRecord = "Mirelo";
+
 void Prepare() {
     Fixture& f = Data();
     std::mt19937 random(7);
@@ -70,7 +82,7 @@ void Prepare() {
         r.Level = static_cast<char>('A' + random() % 4);
         r.Line1 = Sentence(random, 50);
         r.Line2 = Sentence(random, 50);
-        r.Line3 = Sentence(random, 30);
+        r.Line3 = std::string(kEveryRecord) + " " + Sentence(random, 23);
         r.Comment = Sentence(random, 35);
         r.AnswerA = Sentence(random, 34);
         r.AnswerB = Sentence(random, 34);
@@ -144,11 +156,67 @@ void BM_NavigationStep(benchmark::State& state) {
     }
 }
 
+// Loading the file into a window that is up already, as Open does after its dialog.
+void BM_LoadIntoWindow(benchmark::State& state) {
+    TBorvanFrm window;
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        window.LoadFile(Data().file);
+        QApplication::processEvents();
+    }
+}
+
+// Answers every question with Yes and every message with OK.
+class YesToAll : public platform::DialogProvider {
+public:
+    platform::ModalResult messageDlg(const QString&, platform::MsgType,
+                                     platform::MsgButtons buttons, int) override {
+        return buttons & platform::mbYes ? platform::ModalResult::Yes : platform::ModalResult::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString& text) override { return text; }
+    bool openDialog(QWidget*, platform::FileDialogState&) override { return false; }
+    bool saveDialog(QWidget*, platform::FileDialogState&) override { return false; }
+    int showModal(QDialog&) override { return 0; }
+};
+
+// Each run replaces the word of the run before, so every run changes all 9999 records.
+void BM_ReplaceAll(benchmark::State& state) {
+    YesToAll answers;
+    platform::DialogProvider* previous = platform::SetDialogProvider(&answers);
+    TBorvanFrm window({Data().file});
+    window.show();
+    QApplication::processEvents();
+    SearchDialog& dialog = window.Search().Dialog();
+    window.Ersetzen1Click();
+    auto* text = dialog.findChild<QComboBox*>(QStringLiteral("SearchText"));
+    auto* replacement = dialog.findChild<QLineEdit*>(QStringLiteral("ReplaceText"));
+    auto* replaceAll = dialog.findChild<QPushButton*>(QStringLiteral("ReplaceAllButton"));
+    QString from = QString::fromLatin1(kEveryRecord);
+    QString to = QStringLiteral("Borvan");
+    for (auto _ : state) {
+        text->setEditText(from);
+        replacement->setText(to);
+        replaceAll->click();
+        QApplication::processEvents();
+        std::swap(from, to);
+        state.PauseTiming();
+        if (window.Document().file()->Records.back().Line3.view().rfind(from.toStdString(), 0) != 0)
+            state.SkipWithError("not replaced");
+        // Each step holds two copies of every record: keep the memory of one run.
+        window.Document().undoStack()->clear();
+        state.ResumeTiming();
+    }
+    platform::SetDialogProvider(previous);
+}
+
 BENCHMARK(BM_WindowWithOneRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowWithFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ShowRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LoadIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -165,6 +233,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter({
         {"BM_WindowWithFile", "BM_WindowWithOneRecord", 1.2},
         {"BM_NavigationStep", "BM_ShowRecord", 2.0},
+        {"BM_ReplaceAll", "BM_LoadIntoWindow", 1.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
