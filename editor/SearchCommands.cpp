@@ -62,6 +62,14 @@ void SearchCommands::FindNext(SearchDirection direction) {
     RunFindNext(direction);
 }
 
+std::optional<TextSearch> SearchCommands::Begin() {
+    const QString text = dialog_->Text();
+    if (!window_.Document().isOpen() || text.isEmpty()) return std::nullopt;
+    dialog_->RememberText(text);
+    window_.StoreRecord();
+    return TextSearch(dostext::Stored(text), dialog_->Options());
+}
+
 std::optional<SearchMatch> SearchCommands::Current() const {
     if (current_ && current_->record == window_.Document().current()) return current_;
     return std::nullopt;
@@ -69,19 +77,16 @@ std::optional<SearchMatch> SearchCommands::Current() const {
 
 void SearchCommands::RunFindNext(SearchDirection direction) {
     platform::RunCommand([&] {
+        const auto search = Begin();
+        if (!search) return;
         QuestionDocument& document = window_.Document();
-        const QString text = dialog_->Text();
-        if (!document.isOpen() || text.isEmpty()) return;
-        dialog_->RememberText(text);
-        const TextSearch search(dostext::Stored(text), dialog_->Options());
-        window_.StoreRecord();
         // After the match shown, or from the start of the shown record.
         SearchPosition from{document.current(), RecordField::Line1, 0};
         if (const auto shown = Current())
             from = direction == SearchDirection::Forward ? shown->end() : shown->begin();
-        const auto match = search.Find(document.file()->Records, from, direction);
+        const auto match = search->Find(document.file()->Records, from, direction);
         if (!match) {
-            NotFound(text);
+            NotFound(dialog_->Text());
             return;
         }
         Show(*match, direction);
@@ -123,20 +128,17 @@ void SearchCommands::GiveKeyboardBack() {
 
 void SearchCommands::ReplaceCurrent() {
     platform::RunCommand([&] {
-        QuestionDocument& document = window_.Document();
-        const QString text = dialog_->Text();
-        if (!document.isOpen() || text.isEmpty()) return;
+        const auto search = Begin();
+        if (!search) return;
         const auto shown = Current();
         if (!shown) {
             RunFindNext(SearchDirection::Forward);
             return;
         }
-        dialog_->RememberText(text);
-        const TextSearch search(dostext::Stored(text), dialog_->Options());
+        QuestionDocument& document = window_.Document();
         const std::string replacement = dostext::Stored(dialog_->Replacement());
-        window_.StoreRecord();
         TQuestionRecord record = document.file()->Records[shown->record];
-        if (ReplaceMatch(record, search, *shown, replacement)) {
+        if (ReplaceMatch(record, *search, *shown, replacement)) {
             document.replaceRecords(tr("Ersetzen"), {{shown->record, record}});
             // Go on after the new text.
             const std::size_t end =
@@ -149,13 +151,10 @@ void SearchCommands::ReplaceCurrent() {
 
 void SearchCommands::ReplaceAll() {
     platform::RunCommand([&] {
+        const auto search = Begin();
+        if (!search) return;
         QuestionDocument& document = window_.Document();
-        const QString text = dialog_->Text();
-        if (!document.isOpen() || text.isEmpty()) return;
-        dialog_->RememberText(text);
-        const TextSearch search(dostext::Stored(text), dialog_->Options());
-        window_.StoreRecord();
-        ReplaceAllPlan plan = PlanReplaceAll(document.file()->Records, search,
+        ReplaceAllPlan plan = PlanReplaceAll(document.file()->Records, *search,
                                              dostext::Stored(dialog_->Replacement()));
         const int keptAnswers = plan.count.keptAnswers;
         const QString kept =
@@ -165,7 +164,7 @@ void SearchCommands::ReplaceAll() {
                 : tr("\r%1 Antworten, die leer würden, bleiben unverändert.").arg(keptAnswers);
         if (plan.count.matches == 0) {
             if (kept.isEmpty())
-                NotFound(text);
+                NotFound(dialog_->Text());
             else
                 platform::MessageDlg(tr("Nichts ersetzt.") + kept, platform::MsgType::Information,
                                      platform::mbOK);

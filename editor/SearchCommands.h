@@ -29,6 +29,9 @@ public:
     SearchDialog& Dialog() const { return *dialog_; }
 
 private:
+    // The search the window asks for, its text remembered and the shown record stored
+    // first; none without a text or an open file.
+    std::optional<TextSearch> Begin();
     void RunFindNext(SearchDirection direction);
     void ReplaceCurrent();
     void ReplaceAll();

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QListWidget>
 #include <QObject>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +67,17 @@ T* Find(const QObject* root, const QString& name) {
     T* child = root->findChild<T*>(name);
     if (!child) throw std::runtime_error("no component " + name.toStdString());
     return child;
+}
+
+// Runs xdotool (the one BORVAN_XDOTOOL names, if set) with the arguments; Qt's event loop
+// goes on meanwhile, so the window sees the keys and the mouse as they come.
+inline void RunXdotool(const QStringList& args) {
+    QProcess process;
+    process.start(qEnvironmentVariable("BORVAN_XDOTOOL", QStringLiteral("xdotool")), args);
+    QVERIFY2(process.waitForStarted(5000), "xdotool does not start");
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(process.exitCode(), 0);
+    QTest::qWait(200);
 }
 
 }  // namespace editortest

@@ -3,7 +3,6 @@
 // the dragged answer survives the move.
 #include <QApplication>
 #include <QListWidget>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +29,6 @@ class TestAnswerDrag : public QObject {
 
     // Presses the left button at from, moves in small steps to to and releases there.
     static void Drag(const QPoint& from, const QPoint& to) {
-        const QString xdotool = qEnvironmentVariable("BORVAN_XDOTOOL", QStringLiteral("xdotool"));
         auto pos = [](const QPoint& p) {
             return QStringList{QString::number(p.x()), QString::number(p.y())};
         };
@@ -52,13 +50,7 @@ class TestAnswerDrag : public QObject {
              << "1"
              << "sleep"
              << "0.3";
-        QProcess process;
-        process.start(xdotool, args);
-        QVERIFY2(process.waitForStarted(5000), "xdotool does not start");
-        // Qt's event loop must run while xdotool moves the mouse.
-        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 20000);
-        QCOMPARE(process.exitCode(), 0);
-        QTest::qWait(200);
+        editortest::RunXdotool(args);
     }
 
 private slots:

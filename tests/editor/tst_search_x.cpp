@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,16 +20,6 @@ class TestSearchX : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-
-    // Runs xdotool with the arguments while Qt's event loop goes on.
-    static void Xdo(const QStringList& args) {
-        QProcess process;
-        process.start(qEnvironmentVariable("BORVAN_XDOTOOL", QStringLiteral("xdotool")), args);
-        QVERIFY2(process.waitForStarted(5000), "xdotool does not start");
-        QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 20000);
-        QCOMPARE(process.exitCode(), 0);
-        QTest::qWait(200);
-    }
 
 private slots:
     void initTestCase() {
@@ -54,16 +43,16 @@ private slots:
         QTRY_VERIFY(w.isActiveWindow());
 
         SearchDialog& dialog = w.Search().Dialog();
-        Xdo({"key", "ctrl+f"});
+        editortest::RunXdotool({"key", "ctrl+f"});
         QTRY_VERIFY(dialog.isVisible() && dialog.isActiveWindow());
-        Xdo({"type", "--delay", "40", "Holstentor"});
-        Xdo({"key", "Return"});
+        editortest::RunXdotool({"type", "--delay", "40", "Holstentor"});
+        editortest::RunXdotool({"key", "Return"});
         auto* index = Find<QLabel>(&w, QStringLiteral("IndexPanel"));
         QTRY_COMPARE(index->text(), QStringLiteral("Datensatz Nr. 4"));
-        Xdo({"key", "Escape"});
+        editortest::RunXdotool({"key", "Escape"});
         QTRY_VERIFY(!dialog.isVisible() && w.isActiveWindow());
-        Xdo({"type", "--delay", "40", "Rathaus"});
-        Xdo({"key", "ctrl+s"});
+        editortest::RunXdotool({"type", "--delay", "40", "Rathaus"});
+        editortest::RunXdotool({"key", "ctrl+s"});
         QTRY_VERIFY(!w.Document().isModified());
         QCOMPARE(dialogs.requestCount(), 0u);
 
