@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"
+#include "questions/FileCheck.h"
 #include "ui_Ndatdlg.h"
 
 namespace {
@@ -84,6 +87,7 @@ TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDat
     Label4 = ui_->Label4;
     Label5 = ui_->Label5;
     Label6 = ui_->Label6;
+    Label7 = ui_->Label7;
     setFixedSize(388, 153);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A window takes no font from its owner.
@@ -111,6 +115,28 @@ TNeueDatDlg::~TNeueDatDlg() = default;
 
 void TNeueDatDlg::Button3Click() {
     platform::RunCommand([] { platform::HelpJump(QStringLiteral("NeueMireloDatei")); });
+}
+
+void TNeueDatDlg::ShowStatistics(const StatisticsTexts& texts) {
+    constexpr int kLeft = 8, kTop = 20, kGap = 7, kBottom = 8, kBelow = 8;
+    const int labelWidth = GroupBox1->width() - 2 * kLeft;
+    const std::pair<QLabel*, const std::string*> lines[] = {
+        {Label4, &texts.count},
+        {Label5, &texts.levels},
+        {Label7, &texts.rightAnswers},
+        {Label6, &texts.schwarzerPeter},
+    };
+    // Long counts and the right-answer line take two lines rather than being cut.
+    int top = kTop;
+    for (const auto& [label, text] : lines) {
+        label->setText(QString::fromStdString(*text));
+        label->setWordWrap(true);
+        const int height = std::max(13, label->heightForWidth(labelWidth));
+        label->setGeometry(kLeft, top, labelWidth, height);
+        top += height + kGap;
+    }
+    GroupBox1->resize(GroupBox1->width(), top - kGap + kBottom);
+    setFixedSize(width(), GroupBox1->geometry().bottom() + 1 + kBelow);
 }
 
 void TNeueDatDlg::showEvent(QShowEvent* event) {

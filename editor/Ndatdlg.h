@@ -7,6 +7,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct StatisticsTexts;
 
 namespace Ui {
 class NeueDatDlg;
@@ -39,6 +40,12 @@ public:
     QLabel* Label4;
     QLabel* Label5;
     QLabel* Label6;
+    // Below the levels: how often each right answer is used.
+    QLabel* Label7;
+
+    // Fills GroupBox1 and grows the dialog so that the group is seen (file information of an
+    // open file; New leaves the group out of sight).
+    void ShowStatistics(const StatisticsTexts& texts);
 
 public slots:
     // Asks the help system for the dialog's topic; the dialog stays open.
