@@ -24,6 +24,7 @@
 #include "about/WebPage.h"
 #include "editor/AnswerListBox.h"
 #include "editor/CommandLine.h"
+#include "editor/FileChecks.h"
 #include "editor/FileCommands.h"
 #include "editor/Icons.h"
 #include "editor/Names.h"
@@ -97,6 +98,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     search_ = new SearchCommands(*this);
     ConnectCommands();
     ConnectDocument();
+    checks_ = new FileChecks(*this, ui->Datensatz1);
     SetSelection(QString());
     menuBar()->installEventFilter(this);
 
@@ -744,13 +746,18 @@ void TBorvanFrm::Speichernunter1Click() {
     platform::RunCommand([&] { files_->SaveAs(); });
 }
 void TBorvanFrm::Exportieren1Click() {
-    platform::RunCommand([&] { files_->Export(); });
+    platform::RunCommand([&] {
+        if (Document().isOpen() && !checks_->ConfirmExport()) return;
+        files_->Export();
+    });
 }
 void TBorvanFrm::Schlieen1Click() {
     platform::RunCommand([&] { files_->Close(); });
 }
 void TBorvanFrm::Dateiinformationen1Click() {
-    platform::RunCommand([&] { files_->FileInformation(); });
+    platform::RunCommand([&] {
+        if (Document().isOpen()) files_->FileInformation(checks_->Statistics());
+    });
 }
 bool TBorvanFrm::QuerySave(QObject* sender) {
     (void)sender;

@@ -11,6 +11,7 @@ namespace Ui {
 class TBorvanFrm;
 }
 
+class FileChecks;
 class FileCommands;
 class QAction;
 class QCloseEvent;
@@ -37,6 +38,7 @@ public:
     RecordForm& Form() const;
     FileCommands& Files() const { return *files_; }
     SearchCommands& Search() const { return *search_; }
+    FileChecks& Checks() const { return *checks_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -167,6 +169,7 @@ private:
     QuestionDocument* document_;
     std::unique_ptr<FileCommands> files_;
     SearchCommands* search_;
+    FileChecks* checks_;  // a child of the window
     QString selection_;
     // The selection of the edit that gave the focus to the menu bar (Alt, Alt+letter), which
     // the edit itself drops then; it is given back when the focus returns.

@@ -130,7 +130,7 @@ void FileCommands::New() {
                       dialog.CopyrightInfoEdit->text());
 }
 
-void FileCommands::FileInformation() {
+void FileCommands::FileInformation(const StatisticsTexts& statistics) {
     if (!document_.isOpen()) return;
     const TMireloFile& file = *document_.file();
     TNeueDatDlg dialog(owner_);
@@ -138,6 +138,7 @@ void FileCommands::FileInformation() {
     dialog.TitleEdit->setText(dostext::Shown(file.Title));
     dialog.AutorInfoEdit->setText(dostext::Shown(file.AuthorInfo));
     dialog.CopyrightInfoEdit->setText(dostext::Shown(file.CopyrightInfo));
+    dialog.ShowStatistics(statistics);
     if (platform::ShowModal(dialog) != QDialog::Accepted) return;
     // Confirming is a change, so that Save becomes available.
     document_.setHeader(dialog.TitleEdit->text(), dialog.AutorInfoEdit->text(),

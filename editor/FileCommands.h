@@ -6,6 +6,7 @@
 
 class QWidget;
 class QuestionDocument;
+struct StatisticsTexts;
 
 // The file commands of the main window and the question that guards unsaved changes: the
 // flows that lead from the dialogs to the document. The three file dialogs live here, so
@@ -34,7 +35,8 @@ public:
     void Export();
     void Close();
     void New();
-    void FileInformation();
+    // The header dialog with the file's statistics shown below the texts.
+    void FileInformation(const StatisticsTexts& statistics);
 
 private:
     QuestionDocument& document_;

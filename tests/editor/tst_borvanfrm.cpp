@@ -421,7 +421,7 @@ void TestBorvanFrm::menus_data() {
         << QStringList{
                "Erster1",       "Voriger1",       "Nchster1", "Letzter1",   "Gehezu1", "N3",
                "Hinzufgen1",    "Entfernen1",     "N6",       "bernehmen1", "N7",      "Suchen1",
-               "Weitersuchen1", "Rckwrtssuchen1", "Ersetzen1"};
+               "Weitersuchen1", "Rckwrtssuchen1", "Ersetzen1", "N14", "Dateiprfen1"};
     QTest::newRow("N4") << "N4"
                         << "&?"
                         << QStringList{"InderHilfesuchen1",
@@ -452,7 +452,7 @@ void TestBorvanFrm::menus() {
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(names, items);
     const QStringList separators = {"N10", "N2", "N1", "N13", "N11", "N3",
-                                    "N6",  "N7", "N8", "N12", "N5"};
+                                    "N6",  "N7", "N8", "N12", "N5",  "N14"};
     for (QAction* a : m->actions())
         QCOMPARE(a->isSeparator(), separators.contains(a->objectName()));
 
