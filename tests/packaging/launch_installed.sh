@@ -26,6 +26,20 @@ read -r -a exec_words <<<"$(sed -n 's/^Exec=//p' "$desktop")"
 # On X11 a desktop groups the window with its launcher by the window's class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 
+# A file:// address as a desktop passes it for %u: every byte but the plain ones
+# percent-encoded, the blanks and the umlaut's UTF-8 bytes among them.
+file_uri() {
+    local LC_ALL=C path=$1 out="file://" c i
+    for ((i = 0; i < ${#path}; i++)); do
+        c=${path:i:1}
+        case "$c" in
+            [A-Za-z0-9/._~-]) out+=$c ;;
+            *) printf -v c '%%%02X' "'$c" && out+=$c ;;
+        esac
+    done
+    printf '%s\n' "$out"
+}
+
 failures=0
 launch() {  # launch <case> <argument for the field code> <expected file name in the caption>
     local name=$1 argument=$2 shown=$3
@@ -69,6 +83,7 @@ launch() {  # launch <case> <argument for the field code> <expected file name in
 }
 
 launch "name with blanks" "$file" "$file"
+launch "file URI" "$(file_uri "$file")" "$file"
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]
