@@ -1,11 +1,29 @@
 #include "platform/ErrorHandler.h"
 
+#include <QCoreApplication>
+
 #include "platform/Dialogs.h"
 
 namespace platform {
 
 namespace {
 QString g_title;  // the application's, set when it starts
+MessageTranslator g_translator = nullptr;
+
+// The error box must come even when the translation itself fails.
+QString ShownMessage(const std::exception& e) {
+    if (g_translator) {
+        try {
+            return g_translator(e);
+        } catch (...) {
+        }
+    }
+    return QString::fromUtf8(e.what());
+}
+}  // namespace
+
+void SetMessageTranslator(MessageTranslator translator) {
+    g_translator = translator;
 }
 
 void SetApplicationTitle(const QString& title) {
@@ -24,13 +42,14 @@ QString ExceptionMessageText(const QString& message) {
 }
 
 void ShowException(const std::exception& e) {
-    CaptionedMessage(ExceptionMessageText(QString::fromUtf8(e.what())), ApplicationTitle(),
-                     MsgType::Error, mbOK);
+    CaptionedMessage(ExceptionMessageText(ShownMessage(e)), ApplicationTitle(), MsgType::Error,
+                     mbOK);
 }
 
 void ShowUnknownException() {
-    CaptionedMessage(ExceptionMessageText(QStringLiteral("Unbekannter Fehler")), ApplicationTitle(),
-                     MsgType::Error, mbOK);
+    CaptionedMessage(
+        ExceptionMessageText(QCoreApplication::translate("ErrorHandler", "Unbekannter Fehler")),
+        ApplicationTitle(), MsgType::Error, mbOK);
 }
 
 }  // namespace platform

@@ -11,6 +11,12 @@ namespace platform {
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 
+// How an exception's message reads in the error box. Without one the message is the
+// exception's own text (UTF-8); the editor installs one that speaks its language.
+// nullptr restores the default.
+using MessageTranslator = QString (*)(const std::exception& e);
+void SetMessageTranslator(MessageTranslator translator);
+
 // The default error handler: shows the message in the error box (application title as
 // caption, error icon, OK). A '.' is added when the last character sorts after '.'.
 // Goes through the dialog provider, so tests see it as a message of type Error with
