@@ -39,7 +39,7 @@ QString InOutText(int code) {
 }
 
 // The value a core message was made from: what stands where a sample message, made by
-// the core from a marker, has the marker. So the wording lives only in the core.
+// the core from a marker, has the marker. So reading it back needs no copy of the pattern.
 std::optional<QString> ValueIn(std::string_view message, std::string_view sample,
                                std::string_view marker) {
     const std::size_t at = sample.find(marker);

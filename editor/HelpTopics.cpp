@@ -7,12 +7,15 @@ static void InitHelpPages() {
 
 namespace BorvanHelp {
 
-platform::HelpBook Book() {
+platform::HelpBook Book(Language language) {
     static const bool loaded = (InitHelpPages(), true);
     (void)loaded;
     platform::HelpBook book;
     book.fileName = QString::fromLatin1(kHelpFileName);
-    book.pageRoot = QStringLiteral("qrc:/help/");
+    // Every language has the same pages under the same names, so the map below serves all.
+    book.pageRoot = language == Language::German
+                        ? QStringLiteral("qrc:/help/")
+                        : QStringLiteral("qrc:/help/%1/").arg(LanguageCode(language));
     book.contentsPage = QStringLiteral("inhalt.html");
     book.indexPage = QStringLiteral("index.html");
     book.styleSheet = QStringLiteral(":/help/help.css");
@@ -34,8 +37,8 @@ platform::HelpBook Book() {
     return book;
 }
 
-void Install() {
-    platform::SetHelpBook(Book());
+void Install(Language language) {
+    platform::SetHelpBook(Book(language));
     platform::SetHelpFile(QString::fromLatin1(kHelpFileName));
 }
 
