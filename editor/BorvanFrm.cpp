@@ -111,7 +111,12 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     }
 }
 
-TBorvanFrm::~TBorvanFrm() = default;
+TBorvanFrm::~TBorvanFrm() {
+    // The document and its undo stack are children that die after this part of the window:
+    // their last signals (the stack's clean and undo state) must not reach it any more.
+    document_->undoStack()->disconnect(this);
+    document_->disconnect(this);
+}
 
 RecordForm& TBorvanFrm::Form() const {
     return *ui->MainPanel;
