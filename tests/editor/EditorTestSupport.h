@@ -80,4 +80,16 @@ inline void RunXdotool(const QStringList& args) {
     QTest::qWait(200);
 }
 
+// n records "Frage 1" ... with two answers each, for files of a given size.
+inline std::vector<RecordText> Records(int n) {
+    std::vector<RecordText> records;
+    for (int i = 0; i < n; ++i) {
+        RecordText r;
+        r.line1 = "Frage " + std::to_string(i + 1);
+        r.answers = {"A" + std::to_string(i + 1), "B" + std::to_string(i + 1)};
+        records.push_back(r);
+    }
+    return records;
+}
+
 }  // namespace editortest

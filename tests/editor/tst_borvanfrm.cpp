@@ -34,6 +34,7 @@
 
 using editortest::AnswerTexts;
 using editortest::Find;
+using editortest::Records;
 using editortest::RecordText;
 using editortest::Title;
 using editortest::WriteQuestionFile;
@@ -72,17 +73,6 @@ std::vector<RecordText> ThreeRecords() {
     third.level = 'Z';
     third.line1 = "Dritte Frage";
     return {first, second, third};
-}
-
-std::vector<RecordText> Records(int n) {
-    std::vector<RecordText> records;
-    for (int i = 0; i < n; ++i) {
-        RecordText r;
-        r.line1 = "Frage " + std::to_string(i + 1);
-        r.answers = {"A" + std::to_string(i + 1), "B" + std::to_string(i + 1)};
-        records.push_back(r);
-    }
-    return records;
 }
 
 }  // namespace
@@ -415,13 +405,24 @@ void TestBorvanFrm::menus_data() {
                                  << QStringList{"Rckgngig1",     "Wiederherstellen1",  "N13",
                                                 "Ausschneiden1", "Kopieren1",          "Einfgen1",
                                                 "N11",           "Dateiinformationen1"};
-    QTest::newRow("Datensatz1")
-        << "Datensatz1"
-        << "&Datensatz"
-        << QStringList{
-               "Erster1",       "Voriger1",       "Nchster1", "Letzter1",   "Gehezu1", "N3",
-               "Hinzufgen1",    "Entfernen1",     "N6",       "bernehmen1", "N7",      "Suchen1",
-               "Weitersuchen1", "Rckwrtssuchen1", "Ersetzen1", "N14", "Dateiprfen1"};
+    QTest::newRow("Datensatz1") << "Datensatz1"
+                                << "&Datensatz" << QStringList{"Erster1",
+                                                               "Voriger1",
+                                                               "Nchster1",
+                                                               "Letzter1",
+                                                               "Gehezu1",
+                                                               "N3",
+                                                               "Hinzufgen1",
+                                                               "Entfernen1",
+                                                               "N6",
+                                                               "bernehmen1",
+                                                               "N7",
+                                                               "Suchen1",
+                                                               "Weitersuchen1",
+                                                               "Rckwrtssuchen1",
+                                                               "Ersetzen1",
+                                                               "N14",
+                                                               "Dateiprfen1"};
     QTest::newRow("N4") << "N4"
                         << "&?"
                         << QStringList{"InderHilfesuchen1",

@@ -12,21 +12,11 @@
 #include "editor/QuestionDocument.h"
 #include "questions/Mircls.h"
 
+using editortest::Records;
 using editortest::RecordText;
 using editortest::WriteQuestionFile;
 
 namespace {
-
-std::vector<RecordText> Records(int n) {
-    std::vector<RecordText> records;
-    for (int i = 0; i < n; ++i) {
-        RecordText r;
-        r.line1 = "Frage " + std::to_string(i + 1);
-        r.answers = {"A" + std::to_string(i + 1), "B" + std::to_string(i + 1)};
-        records.push_back(r);
-    }
-    return records;
-}
 
 // Stores a record as the window does after the user changed it.
 void Store(QuestionDocument& doc, const TQuestionRecord& record) {
