@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Runs the Windows launcher setup.exe under 32-bit Wine as a user would: answers its
-# message box with keystrokes and checks what it did. Needs a running X server (run it
-# under xvfb-run), xdotool and Wine with its 32-bit part.
+# Runs the Windows launcher setup.exe under Wine as a user would: answers its message box
+# with keystrokes and checks what it did. Needs a running X server (run it under
+# xvfb-run) and xdotool. 32-bit Wine by default; for a 64-bit build set WINEARCH=win64
+# and BORVAN_WINE to the 64-bit loader (/usr/lib/wine/wine64).
 # Usage: wine_e2e.sh <path to setup.exe>
 set -uo pipefail
 
 setup_exe="$(readlink -f "$1")"
 work="$(mktemp -d /tmp/setup-wine-XXXXXX)"
 
-export WINEPREFIX="$work/prefix" WINEARCH=win32 WINEDEBUG=-all
+export WINEPREFIX="$work/prefix" WINEARCH="${WINEARCH:-win32}" WINEDEBUG=-all
+wine="${BORVAN_WINE:-wine}"
 # No downloads of the .NET and HTML engines when the prefix is made: nothing here needs them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -22,7 +24,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 stamp() { printf '%s  ' "$(date -u +%H:%M:%S)"; }
 
 stamp; echo "making the Wine prefix"
-if ! timeout 150 wineboot -i >"$work/wineboot.log" 2>&1; then
+if ! timeout 150 "$wine" wineboot -i >"$work/wineboot.log" 2>&1; then
     cat "$work/wineboot.log"
     echo "FAIL: wineboot did not finish"
     exit 1
@@ -31,12 +33,13 @@ timeout 30 wineserver -w
 
 # run_case <name> <caption regex> <key> <expected exit code>
 # Starts setup.exe in $work/<name>. A box that does not show within the time-out fails the
-# case: that is also how a Wine without its 32-bit part shows (it ends at once with code 0).
+# case: that is also how a Wine without the part for the program's width shows (it ends
+# at once with code 0).
 run_case() {
     case_name=$1
     local caption=$2 key=$3 want_exit=$4
     stamp; echo "case $case_name"
-    (cd "$work/$case_name" && exec wine "$setup_exe") &
+    (cd "$work/$case_name" && exec "$wine" "$setup_exe") &
     local pid=$!
     answer_box "$pid" "$caption" "$key" "$want_exit" 60 20
 }
