@@ -14,7 +14,6 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QStatusTipEvent>
-#include <QStyle>
 #include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
@@ -74,9 +73,6 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     SetFonts();
     SetIcons();
-    // Undo and redo have the style's arrows.
-    ui->Rckgngig1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    ui->Wiederherstellen1->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     Form().FitCaptions();
     FitStatusPanels();
 

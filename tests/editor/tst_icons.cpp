@@ -46,6 +46,9 @@ void TestIcons::everyPictureOfTheWindowIsDrawn() {
     for (const QAction* a : w.findChildren<QAction*>()) check(a, a->icon());
     // Tool buttons, menu items and the two answer buttons.
     QVERIFY2(named.size() > 30, qPrintable(named.join(' ')));
+    // Undo and redo are drawn like the others, not taken from the style.
+    QVERIFY2(named.contains(QStringLiteral("undo")) && named.contains(QStringLiteral("redo")),
+             qPrintable(named.join(' ')));
 }
 
 void TestIcons::unknownNameGivesNoIcon() {
