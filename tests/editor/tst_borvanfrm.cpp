@@ -127,6 +127,7 @@ private slots:
     void fileOpenAppearance();
     void statusPanelsFitTheLongestTexts();
     void hiddenMenuTakesNoMnemonic();
+    void viewMenuLetterIsItsOwn();
 
     // Start-up and loading.
     void commandLine_data();
@@ -438,7 +439,7 @@ void TestBorvanFrm::menus_data() {
         << "SpracheLanguage1"
         << "&Sprache (Language)" << QStringList{"Deutsch1", "English1", "Franais1"};
     QTest::newRow("Ansicht1") << "Ansicht1"
-                              << "&Ansicht" << QStringList{"Symbolleiste1", "Statusleiste1"};
+                              << "Ans&icht" << QStringList{"Symbolleiste1", "Statusleiste1"};
 }
 
 void TestBorvanFrm::menus() {
@@ -773,29 +774,50 @@ void TestBorvanFrm::statusPanelsFitTheLongestTexts() {
     QVERIFY(W(w, "IndexPanel")->geometry().right() < W(w, "Panel2")->width());
 }
 
+// Closes an open menu and leaves the menu bar, so the next Alt+letter starts afresh.
+static void LeaveMenus() {
+    for (int i = 0; i < 2 && QApplication::activePopupWidget(); ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    if (QWidget* focus = QApplication::focusWidget())
+        if (qobject_cast<QMenuBar*>(focus)) QTest::keyClick(focus, Qt::Key_Escape);
+}
+
 // A hidden menu takes no part in mnemonics: with no file open, Alt+D opens the file menu at
 // every press, and the letters of the hidden menus open nothing.
 void TestBorvanFrm::hiddenMenuTakesNoMnemonic() {
     TBorvanFrm w;
     ShowActive(w);
-    auto leave = [] {
-        for (int i = 0; i < 2 && QApplication::activePopupWidget(); ++i)
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        if (QWidget* focus = QApplication::focusWidget())
-            if (qobject_cast<QMenuBar*>(focus)) QTest::keyClick(focus, Qt::Key_Escape);
-    };
     for (int press = 0; press < 4; ++press) {
         QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(),
                      static_cast<QWidget*>(W<QMenu>(w, "Datei1")));
-        leave();
+        LeaveMenus();
     }
     for (Qt::Key key : {Qt::Key_B}) {
         QTest::keyClick(&w, key, Qt::AltModifier);
         QTest::qWait(50);
         QVERIFY(!QApplication::activePopupWidget());
-        leave();
+        LeaveMenus();
+    }
+}
+
+// With a file open the View menu's letter is its own: the answers' caption keeps Alt+A,
+// which opens no menu, and Alt+I opens the View menu at every press.
+void TestBorvanFrm::viewMenuLetterIsItsOwn() {
+    TBorvanFrm w(QStringList{Write("drei.qfd", ThreeRecords())});
+    ShowActive(w);
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(),
+                     static_cast<QWidget*>(W<QMenu>(w, "Ansicht1")));
+        LeaveMenus();
+    }
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+        QTest::qWait(50);
+        QVERIFY2(!QApplication::activePopupWidget(), qPrintable(QString::number(press)));
+        LeaveMenus();
     }
 }
 
