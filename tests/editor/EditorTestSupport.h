@@ -61,6 +61,12 @@ inline void WriteQuestionFile(const QString& path, const std::vector<RecordText>
     file.write(text.data(), static_cast<qint64>(text.size()));
 }
 
+// The file's bytes as they are on disk; none when it cannot be read.
+inline QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The component of that name; a missing one ends the test with its name.
 template <class T>
 T* Find(const QObject* root, const QString& name) {

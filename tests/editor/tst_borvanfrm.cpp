@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "about/About.h"
 #include "about/WebPage.h"
 #include "editor/BorvanFrm.h"
@@ -77,31 +78,9 @@ std::vector<RecordText> ThreeRecords() {
 
 }  // namespace
 
-class TestBorvanFrm : public QObject {
+class TestBorvanFrm : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-    QString Write(const QString& name, const std::vector<RecordText>& records) const {
-        WriteQuestionFile(Path(name), records);
-        return Path(name);
-    }
-
-    template <class T = QWidget>
-    static T* W(const TBorvanFrm& w, const char* name) {
-        return Find<T>(&w, QString::fromLatin1(name));
-    }
-    static QAction* A(const TBorvanFrm& w, const char* name) { return W<QAction>(w, name); }
-    static QLineEdit* Edit(const TBorvanFrm& w, const char* name) { return W<QLineEdit>(w, name); }
-    static QListWidget* Answers(const TBorvanFrm& w) { return W<QListWidget>(w, "Answers"); }
-    static QString Shown(const TBorvanFrm& w, const char* panel) {
-        return W<QLabel>(w, panel)->text();
-    }
-    static void ShowActive(TBorvanFrm& w) {
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
     static void GoTo(TBorvanFrm& w, int index) { w.GoToRecord(index); }
 
 private slots:

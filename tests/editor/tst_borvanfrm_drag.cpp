@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
 #include "editor/FileCommands.h"
 #include "editor/QuestionDocument.h"
@@ -16,16 +17,8 @@
 using editortest::Find;
 using editortest::RecordText;
 
-class TestAnswerDrag : public QObject {
+class TestAnswerDrag : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    static QStringList Texts(const QListWidget* list) {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-        return texts;
-    }
 
     // Presses the left button at from, moves in small steps to to and releases there.
     static void Drag(const QPoint& from, const QPoint& to) {
@@ -77,8 +70,7 @@ private slots:
         record.right = 'b';
         record.line1 = "Frage";
         record.answers = {"A", "B", "C"};
-        const QString file = dir_.filePath(QStringLiteral("abc.qfd"));
-        editortest::WriteQuestionFile(file, {record});
+        const QString file = Write(QStringLiteral("abc.qfd"), {record});
 
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w({file});
@@ -97,7 +89,7 @@ private slots:
         Drag(center(from), target);
 
         // All three answers are still there, in the new order.
-        QCOMPARE(Texts(list), order);
+        QCOMPARE(editortest::AnswerTexts(list), order);
         QVERIFY(w.Document().isModified());
         QVERIFY(Find<QRadioButton>(&w, QStringLiteral("BRadioButton"))->isChecked());
     }

@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
 #include "editor/CheckDialog.h"
 #include "editor/FileChecks.h"
@@ -28,8 +29,7 @@ using platform::testing::ScriptedDialogs;
 namespace {
 
 // The core's fixture: 14 records, problems in ten of them.
-const QString Fixture =
-    QStringLiteral(BORVAN_SOURCE_DIR) + QStringLiteral("/tests/fixtures/check/probleme.qfd");
+const QString Fixture = editortest::SourceFile(QStringLiteral("tests/fixtures/check/probleme.qfd"));
 
 QStringList Row(const QTreeWidget* list, int row) {
     const QTreeWidgetItem* item = list->topLevelItem(row);
@@ -38,19 +38,10 @@ QStringList Row(const QTreeWidget* list, int row) {
 
 }  // namespace
 
-class TestFileChecks : public QObject {
+class TestFileChecks : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    static void ShowActive(TBorvanFrm& w) {
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
-    static QString IndexText(const TBorvanFrm& w) {
-        return Find<QLabel>(&w, QStringLiteral("IndexPanel"))->text();
-    }
+    static QString IndexText(const TBorvanFrm& w) { return Shown(w, "IndexPanel"); }
     static TCheckDlg* OpenList(TBorvanFrm& w) {
         w.activateWindow();
         QTest::keyClick(&w, Qt::Key_F7);

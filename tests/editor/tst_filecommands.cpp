@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
 #include "editor/FileCommands.h"
 #include "editor/Ndatdlg.h"
@@ -28,7 +29,9 @@
 #include "questions/Mircls.h"
 
 using editortest::AnswerTexts;
+using editortest::Bytes;
 using editortest::Find;
+using editortest::ReadBack;
 using editortest::RecordText;
 using editortest::Title;
 using editortest::WriteQuestionFile;
@@ -69,21 +72,8 @@ std::vector<RecordText> TwoRecords() {
     return {first, second};
 }
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 QByteArray ToBytes(const std::string& s) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// The question file as the core reads it back.
-std::unique_ptr<TMireloFile> ReadBack(const QString& path) {
-    auto file = std::make_unique<TMireloFile>();
-    file->Open(QFile::encodeName(path).toStdString());
-    return file;
 }
 
 // Types text key by key, umlauts included (their keys carry the letter as text).
@@ -109,31 +99,12 @@ std::function<int(QDialog&)> AcceptHeader(std::function<void(TNeueDatDlg&)> fill
 
 }  // namespace
 
-class TestFileCommands : public QObject {
+class TestFileCommands : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-    QString Write(const QString& name, const std::vector<RecordText>& records = TwoRecords(),
-                  const std::string& title = "Testfragen") const {
-        WriteQuestionFile(Path(name), records, title);
-        return Path(name);
-    }
-
-    template <class T = QWidget>
-    static T* W(const TBorvanFrm& w, const char* name) {
-        return Find<T>(&w, QString::fromLatin1(name));
-    }
-    static QAction* A(const TBorvanFrm& w, const char* name) { return W<QAction>(w, name); }
-    static QLineEdit* Edit(const TBorvanFrm& w, const char* name) { return W<QLineEdit>(w, name); }
-    static bool Checked(const TBorvanFrm& w, const char* name) {
-        return W<QRadioButton>(w, name)->isChecked();
-    }
-    static void ShowActive(TBorvanFrm& w) {
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
+    using MainWindowFixture::Write;
+    // Most tests start from the two records.
+    QString Write(const QString& name) const { return Write(name, TwoRecords()); }
     // Types at the end of the first question line, as a user does.
     static void TypeQuestion(TBorvanFrm& w, const QString& text) {
         QLineEdit* q1 = Edit(w, "Question1");

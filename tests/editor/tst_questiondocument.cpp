@@ -12,6 +12,7 @@
 #include "editor/QuestionDocument.h"
 #include "questions/Mircls.h"
 
+using editortest::Bytes;
 using editortest::Records;
 using editortest::RecordText;
 using editortest::WriteQuestionFile;
@@ -22,11 +23,6 @@ namespace {
 void Store(QuestionDocument& doc, const TQuestionRecord& record) {
     doc.setEditsPending(true);
     doc.storeRecord(record);
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What a step may change: the records, the header and the cursor.

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
 #include "editor/QuestionDocument.h"
 #include "editor/SearchCommands.h"
@@ -60,34 +61,14 @@ std::vector<RecordText> Rivers() {
 
 }  // namespace
 
-class TestSearch : public QObject {
+class TestSearch : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    template <class T = QWidget>
-    static T* W(const QObject& root, const char* name) {
-        return Find<T>(&root, QString::fromLatin1(name));
-    }
-    static QAction* A(const TBorvanFrm& w, const char* name) { return W<QAction>(w, name); }
-    static QLineEdit* Edit(const TBorvanFrm& w, const char* name) { return W<QLineEdit>(w, name); }
     static SearchDialog& Dialog(const TBorvanFrm& w) { return w.Search().Dialog(); }
-    static QString Hint(const TBorvanFrm& w) { return W<QLabel>(w, "HintPanel")->text(); }
-    static QString Index(const TBorvanFrm& w) { return W<QLabel>(w, "IndexPanel")->text(); }
-    static const TQuestionRecord& Record(const TBorvanFrm& w, int index) {
-        return w.Document().file()->Records[index];
-    }
+    static QString Hint(const TBorvanFrm& w) { return Shown(w, "HintPanel"); }
+    static QString Index(const TBorvanFrm& w) { return Shown(w, "IndexPanel"); }
 
-    QString Open() {
-        const QString path = dir_.filePath(QStringLiteral("fluesse.qfd"));
-        editortest::WriteQuestionFile(path, Rivers());
-        return path;
-    }
-    static void ShowActive(TBorvanFrm& w) {
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-    }
+    QString Open() { return Write(QStringLiteral("fluesse.qfd"), Rivers()); }
     // Types the text into the search window, with the options, and presses Enter.
     static void Search(TBorvanFrm& w, const QString& text) {
         auto* field = W<QComboBox>(Dialog(w), "SearchText");

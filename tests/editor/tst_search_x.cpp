@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
 #include "editor/QuestionDocument.h"
 #include "editor/SearchCommands.h"
@@ -16,10 +17,8 @@
 
 using editortest::Find;
 
-class TestSearchX : public QObject {
+class TestSearchX : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir dir_;
 
 private slots:
     void initTestCase() {
@@ -29,9 +28,8 @@ private slots:
     }
 
     void findTypeOverTheMatchAndSave() {
-        const QString file = dir_.filePath(QStringLiteral("beispiel.qfd"));
-        QVERIFY(QFile::copy(QStringLiteral(BORVAN_SOURCE_DIR "/samples/beispiel.qfd"), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const QString file = CopySample();
+        QVERIFY(!file.isEmpty());
         TMireloFile before;
         before.Open(file.toStdString());
 

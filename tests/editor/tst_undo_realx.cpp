@@ -10,22 +10,17 @@
 #include <QToolButton>
 
 #include "EditorTestSupport.h"
+#include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "editor/BorvanFrm.h"
 #include "editor/QuestionDocument.h"
 
+using editortest::Bytes;
 using editortest::Find;
 using editortest::RunXdotool;
 
-class TestUndoOnX : public QObject {
+class TestUndoOnX : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    static QByteArray Bytes(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // The screen position of the widget's middle, as xdotool's mousemove takes it.
     static QStringList At(const QWidget* widget) {
@@ -51,9 +46,8 @@ private slots:
 
     void deleteSaveUndoSave() {
         QFETCH(QString, focus);
-        const QString path = dir_.filePath(QStringLiteral("beispiel-%1.qfd").arg(focus));
-        QVERIFY(QFile::copy(QStringLiteral(BORVAN_SOURCE_DIR "/samples/beispiel.qfd"), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QString path = CopySample(QStringLiteral("beispiel-%1.qfd").arg(focus));
+        QVERIFY(!path.isEmpty());
         const QByteArray original = Bytes(path);
 
         TBorvanFrm w({path});
