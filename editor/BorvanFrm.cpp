@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,17 +15,18 @@
 #include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
-#include <utility>
 
 #include "about/About.h"
 #include "about/WebPage.h"
 #include "editor/AnswerListBox.h"
 #include "editor/CommandLine.h"
+#include "editor/EditCommands.h"
 #include "editor/FileChecks.h"
 #include "editor/FileCommands.h"
 #include "editor/Icons.h"
 #include "editor/Names.h"
 #include "editor/QuestionDocument.h"
+#include "editor/RecordCommands.h"
 #include "editor/RecordForm.h"
 #include "editor/SearchCommands.h"
 #include "platform/Dialogs.h"
@@ -35,7 +34,6 @@
 #include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"
-#include "questions/AsciiText.h"
 #include "ui_BorvanFrm.h"
 
 namespace {
@@ -71,6 +69,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    records_ = std::make_unique<RecordCommands>(*document_, Form());
     SetFonts();
     SetIcons();
     Form().FitCaptions();
@@ -79,6 +78,8 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     EditPopup1 = new QMenu(this);
     EditPopup1->setObjectName(QStringLiteral("EditPopup1"));
     EditPopup1->addActions({ui->Ausschneiden2, ui->Kopieren2, ui->Einfgen2, ui->N9, ui->Lschen1});
+    edits_ = std::make_unique<EditCommands>(*this, Form(), *EditPopup1,
+                                            [this](const QString& text) { SetSelection(text); });
 
     ui->Wiederherstellen1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -95,6 +96,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ConnectCommands();
     ConnectDocument();
     checks_ = new FileChecks(*this, ui->Datensatz1);
+    files_->SetChecks(checks_);
     SetSelection(QString());
     menuBar()->installEventFilter(this);
 
@@ -186,12 +188,6 @@ void TBorvanFrm::ConnectCommands() {
     command(ui->CutButton, &QToolButton::clicked, [this] { Ausschneiden1Click(); });
     command(ui->CopyButton, &QToolButton::clicked, [this] { Kopieren1Click(); });
     command(ui->PasteButton, &QToolButton::clicked, [this] { Einfgen1Click(); });
-    // The context menu opens on the press, so the release that would report a selection
-    // made with the keyboard never reaches the edit: Cut and Copy follow the edit as the
-    // menu comes up.
-    command(EditPopup1, &QMenu::aboutToShow, [this] {
-        if (const QLineEdit* edit = FocusedEdit()) SetSelection(edit->selectedText());
-    });
 
     // File commands, new file and file information.
     command(ui->Neu1, &QAction::triggered, [this] { Neu1Click(); });
@@ -228,12 +224,6 @@ void TBorvanFrm::ConnectCommands() {
     for (QLineEdit* e : form.TextEdits())
         command(e, &QLineEdit::textChanged, [this, e] { CommentEditChange(e); });
     command(form.AnswerEdit(), &QLineEdit::textChanged, [this] { AnswerEditChange(); });
-    for (QLineEdit* e : form.Edits()) {
-        e->installEventFilter(this);
-        e->setContextMenuPolicy(Qt::CustomContextMenu);
-        command(e, &QWidget::customContextMenuRequested,
-                [this, e](const QPoint& pos) { EditPopup1->exec(e->mapToGlobal(pos)); });
-    }
     // Answers, level and right answer.
     command(&form, &RecordForm::changed, [this] { UserChanged(); });
 }
@@ -322,24 +312,6 @@ bool TBorvanFrm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-namespace {
-
-bool IsKey(const QEvent* event, QKeyCombination key) {
-    return static_cast<const QKeyEvent*>(event)->keyCombination() == key;
-}
-bool IsDeleteKey(const QEvent* event) {
-    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_D));
-}
-bool IsUndoKey(const QEvent* event) {
-    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
-}
-bool IsRedoKey(const QEvent* event) {
-    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) ||
-           IsKey(event, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
-}
-
-}  // namespace
-
 bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == menuBar() && event->type() == QEvent::Shortcut) {
         // A hidden menu takes no part in mnemonics: its letter goes to the shown menu that
@@ -352,68 +324,6 @@ bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
         if (shortcut->isAmbiguous() && shown.size() == 1) {
             menuBar()->setActiveAction(shown.first());
             return true;
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::ShortcutOverride) {
-            // Ctrl+D is the context menu's Delete in every edit, also with the menu closed;
-            // the edit's own binding would delete the character after the cursor instead.
-            if (IsDeleteKey(event)) {
-                event->accept();
-                return true;
-            }
-            // The edit's own typing is undone and redone first; when it has nothing left,
-            // the keys reach the file's undo and redo.
-            if ((IsUndoKey(event) && !edit->isUndoAvailable()) ||
-                (IsRedoKey(event) && !edit->isRedoAvailable())) {
-                event->ignore();
-                return true;
-            }
-            if (IsRedoKey(event)) {
-                event->accept();
-                return true;
-            }
-        }
-        if (event->type() == QEvent::KeyPress && IsDeleteKey(event)) {
-            Lschen1Click();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress && IsRedoKey(event) && edit->isRedoAvailable()) {
-            edit->redo();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            Question1MouseUp(edit);
-        } else if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::MenuBarFocusReason) {
-                // A menu opened from the keyboard does not leave the edit. The edit drops
-                // its selection when it sees this event (the filter comes first), so it is
-                // kept here for the menu's commands.
-                menuBarSelection_ = {};
-                if (edit->hasSelectedText())
-                    menuBarSelection_ = {edit, static_cast<int>(edit->selectionStart()),
-                                         static_cast<int>(edit->selectionEnd()),
-                                         static_cast<int>(edit->cursorPosition())};
-            } else if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                // Opening the context menu or switching windows does not leave the edit
-                // either.
-                menuBarSelection_ = {};
-                AnswerEditExit();
-            }
-        } else if (event->type() == QEvent::FocusIn) {
-            // Back from the menu bar, before the chosen command runs: the selection returns,
-            // with the cursor at the end it was at.
-            const KeptSelection kept = std::exchange(menuBarSelection_, {});
-            if (kept.edit == edit &&
-                static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason &&
-                kept.end <= edit->text().size()) {
-                if (kept.cursor == kept.start)
-                    edit->setSelection(kept.end, kept.start - kept.end);
-                else
-                    edit->setSelection(kept.start, kept.end - kept.start);
-            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -443,30 +353,15 @@ void TBorvanFrm::ShowFileCaption() {
 }
 
 void TBorvanFrm::ShowRecord() {
-    if (!document_->isOpen()) return;
-    Form().ShowRecord(document_->shownRecord());
-    // The record as the controls give it back untouched: what counts as no edit.
-    shownAsStored_ = document_->shownRecord();
-    Form().StoreRecord(shownAsStored_);
+    records_->ShowRecord();
 }
 
 void TBorvanFrm::StoreRecord() {
-    StoreRecordAs(QString());
-}
-
-void TBorvanFrm::StoreRecordAs(const QString& stepName) {
-    if (!document_->isOpen()) return;
-    TQuestionRecord record = document_->shownRecord();
-    Form().StoreRecord(record);
-    document_->storeRecord(record, stepName);
+    records_->StoreRecord();
 }
 
 void TBorvanFrm::GoToRecord(int index) {
-    platform::RunCommand([&] {
-        if (!document_->isOpen()) return;
-        StoreRecord();
-        document_->moveTo(index);
-    });
+    platform::RunCommand([&] { records_->GoTo(index); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -543,34 +438,18 @@ void TBorvanFrm::SetSelection(const QString& text) {
 }
 
 void TBorvanFrm::UserChanged() {
-    if (Form().IsShowing() || !document_->isOpen()) return;
-    // Edits that lead back to the record as shown are none.
-    TQuestionRecord onScreen = document_->shownRecord();
-    Form().StoreRecord(onScreen);
-    document_->setEditsPending(!(onScreen == shownAsStored_));
+    records_->UserChanged();
     UpdateUndoActions();
 }
 
 void TBorvanFrm::UpdateUndoActions() {
-    const QUndoStack* stack = document_->undoStack();
-    const bool open = document_->isOpen();
-    // Edits on screen are the step that undo takes back first; they leave nothing to redo.
-    const bool edited = open && document_->editsPending();
-    QString undoStep = stack->undoText();
-    if (edited) {
-        TQuestionRecord onScreen = document_->shownRecord();
-        Form().StoreRecord(onScreen);
-        undoStep = QuestionDocument::EditStepName(document_->current(), document_->shownRecord(),
-                                                  onScreen);
-    }
-    const bool canUndo = open && (edited || stack->canUndo());
-    const bool canRedo = open && !edited && stack->canRedo();
-    ui->Rckgngig1->setEnabled(canUndo);
-    ui->Rckgngig1->setText(canUndo ? QStringLiteral("&Rückgängig: ") + undoStep
-                                   : QStringLiteral("&Rückgängig"));
-    ui->Wiederherstellen1->setEnabled(canRedo);
-    ui->Wiederherstellen1->setText(canRedo
-                                       ? QStringLiteral("&Wiederherstellen: ") + stack->redoText()
+    const RecordCommands::UndoState state = records_->Undoable();
+    ui->Rckgngig1->setEnabled(state.canUndo);
+    ui->Rckgngig1->setText(state.canUndo ? QStringLiteral("&Rückgängig: ") + state.undoStep
+                                         : QStringLiteral("&Rückgängig"));
+    ui->Wiederherstellen1->setEnabled(state.canRedo);
+    ui->Wiederherstellen1->setText(state.canRedo
+                                       ? QStringLiteral("&Wiederherstellen: ") + state.redoStep
                                        : QStringLiteral("&Wiederherstellen"));
 }
 
@@ -581,64 +460,22 @@ void TBorvanFrm::DataControlClick(QObject* sender) {
     platform::RunCommand([&] {
         // The record menu's shortcuts reach here also while no file is open.
         if (!document_->isOpen()) return;
-        const int tag = sender ? sender->property("tag").toInt() : 0;
-        StoreRecordAs(tag == 7 ? QuestionDocument::TakeOverStepName(document_->current())
-                               : QString());
-        switch (tag) {
-            case 1:
-                document_->first();
-                break;
-            case 2:
-                document_->prior();
-                break;
-            case 3:
-                document_->next();
-                break;
-            case 4:
-                document_->last();
-                break;
-            case 5:
-                document_->appendRecord();
-                break;
-            case 6:
-                document_->deleteCurrentRecord();
-                break;
-            case 7:
-                document_->commitRecord();
-                break;
-            default:
-                UpdateStatus();
-                ShowRecord();
-                break;
-        }
+        if (records_->Step(sender ? sender->property("tag").toInt() : 0)) return;
+        UpdateStatus();
+        ShowRecord();
     });
 }
 
 void TBorvanFrm::Gehezu1Click() {
-    platform::RunCommand([&] {
-        if (!document_->isOpen()) return;
-        const std::int32_t current = document_->current();
-        const QString answer =
-            platform::InputBox(QStringLiteral("Zu Datensatz springen"),
-                               QStringLiteral("Geben Sie bitte den Index des Datensatzes an,\r"
-                                              "zu dem Sie springen wollen."),
-                               QString::number(current + 1));
-        const std::optional<std::int32_t> number = ParseInteger(answer.toStdString());
-        if (!number) return;
-        StoreRecord();
-        // Beyond either end the first or the last record; keep the delta inside 32 bits.
-        const long long delta = static_cast<long long>(*number) - current - 1;
-        const long long limit = document_->count();
-        document_->moveBy(static_cast<std::int32_t>(std::clamp(delta, -limit, limit)));
-    });
+    platform::RunCommand([&] { records_->GoToDialog(); });
 }
 
 void TBorvanFrm::Rckgngig1Click() {
-    platform::RunCommand([&] { document_->undo(); });
+    platform::RunCommand([&] { records_->Undo(); });
 }
 
 void TBorvanFrm::Wiederherstellen1Click() {
-    platform::RunCommand([&] { document_->redo(); });
+    platform::RunCommand([&] { records_->Redo(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -688,47 +525,27 @@ void TBorvanFrm::AnswerEditChange() {
 }
 
 void TBorvanFrm::Question1MouseUp(QLineEdit* edit) {
-    platform::RunCommand([&] { SetSelection(edit->selectedText()); });
+    platform::RunCommand([&] { edits_->SelectionOf(edit); });
 }
 
 void TBorvanFrm::AnswerEditExit() {
-    platform::RunCommand([&] { SetSelection(QString()); });
-}
-
-bool TBorvanFrm::IsRecordEdit(const QObject* object) const {
-    const QList<QLineEdit*> edits = Form().Edits();
-    return std::any_of(edits.begin(), edits.end(),
-                       [object](const QLineEdit* e) { return e == object; });
-}
-
-QLineEdit* TBorvanFrm::FocusedEdit() const {
-    QWidget* focused = focusWidget();
-    return IsRecordEdit(focused) ? static_cast<QLineEdit*>(focused) : nullptr;
+    platform::RunCommand([&] { edits_->Left(); });
 }
 
 void TBorvanFrm::Ausschneiden1Click() {
-    platform::RunCommand([&] {
-        if (QLineEdit* edit = FocusedEdit()) edit->cut();
-    });
+    platform::RunCommand([&] { edits_->Cut(); });
 }
 
 void TBorvanFrm::Kopieren1Click() {
-    platform::RunCommand([&] {
-        if (QLineEdit* edit = FocusedEdit()) edit->copy();
-    });
+    platform::RunCommand([&] { edits_->Copy(); });
 }
 
 void TBorvanFrm::Einfgen1Click() {
-    platform::RunCommand([&] {
-        if (QLineEdit* edit = FocusedEdit()) edit->paste();
-    });
+    platform::RunCommand([&] { edits_->Paste(); });
 }
 
 void TBorvanFrm::Lschen1Click() {
-    platform::RunCommand([&] {
-        QLineEdit* edit = FocusedEdit();
-        if (edit && edit->hasSelectedText()) edit->del();
-    });
+    platform::RunCommand([&] { edits_->Delete(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -747,18 +564,13 @@ void TBorvanFrm::Speichernunter1Click() {
     platform::RunCommand([&] { files_->SaveAs(); });
 }
 void TBorvanFrm::Exportieren1Click() {
-    platform::RunCommand([&] {
-        if (Document().isOpen() && !checks_->ConfirmExport()) return;
-        files_->Export();
-    });
+    platform::RunCommand([&] { files_->Export(); });
 }
 void TBorvanFrm::Schlieen1Click() {
     platform::RunCommand([&] { files_->Close(); });
 }
 void TBorvanFrm::Dateiinformationen1Click() {
-    platform::RunCommand([&] {
-        if (Document().isOpen()) files_->FileInformation(checks_->Statistics());
-    });
+    platform::RunCommand([&] { files_->FileInformation(); });
 }
 bool TBorvanFrm::QuerySave(QObject* sender) {
     (void)sender;

@@ -11,6 +11,7 @@ namespace Ui {
 class TBorvanFrm;
 }
 
+class EditCommands;
 class FileChecks;
 class FileCommands;
 class QAction;
@@ -18,6 +19,7 @@ class QCloseEvent;
 class QLineEdit;
 class QMenu;
 class QuestionDocument;
+class RecordCommands;
 class RecordForm;
 class SearchCommands;
 struct StartRequest;
@@ -153,11 +155,7 @@ private:
     // Stacks the shown bars and the record form, and fits the window to them.
     void ArrangeBars();
     void FitStatusPanels();
-    QLineEdit* FocusedEdit() const;
-    bool IsRecordEdit(const QObject* object) const;
     void UserChanged();
-    // Stores the shown record as a step of that name (the record's own name when empty).
-    void StoreRecordAs(const QString& stepName);
     // The undo and redo items name the step they would take back or do again.
     void UpdateUndoActions();
     // Enables the commands that depend on the modified flag.
@@ -170,15 +168,10 @@ private:
     std::unique_ptr<FileCommands> files_;
     SearchCommands* search_;
     FileChecks* checks_;  // a child of the window
+    std::unique_ptr<RecordCommands> records_;
+    // Gone before the window's edits are: its event filter must not reach a window being
+    // destroyed.
+    std::unique_ptr<EditCommands> edits_;
     QString selection_;
-    // The selection of the edit that gave the focus to the menu bar (Alt, Alt+letter), which
-    // the edit itself drops then; it is given back when the focus returns.
-    struct KeptSelection {
-        QLineEdit* edit = nullptr;
-        int start = 0;
-        int end = 0;
-        int cursor = 0;
-    } menuBarSelection_;
     QString windowHint_;
-    TQuestionRecord shownAsStored_;
 };

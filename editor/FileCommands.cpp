@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "editor/DosText.h"
+#include "editor/FileChecks.h"
 #include "editor/Ndatdlg.h"
 #include "editor/QuestionDocument.h"
 #include "platform/ErrorHandler.h"
@@ -97,6 +98,8 @@ bool FileCommands::SaveAs() {
 
 void FileCommands::Export() {
     if (!document_.isOpen()) return;
+    // Questions with problems are exported only when the user says so.
+    if (checks_ && !checks_->ConfirmExport()) return;
     SaveDialog2.title = QStringLiteral("Fragedatei exportieren...");
     if (!platform::ExecuteSaveDialog(owner_, SaveDialog2)) return;
     const QString name = SaveDialog2.fileName;
@@ -130,8 +133,9 @@ void FileCommands::New() {
                       dialog.CopyrightInfoEdit->text());
 }
 
-void FileCommands::FileInformation(const StatisticsTexts& statistics) {
+void FileCommands::FileInformation() {
     if (!document_.isOpen()) return;
+    const StatisticsTexts statistics = checks_ ? checks_->Statistics() : StatisticsTexts{};
     const TMireloFile& file = *document_.file();
     TNeueDatDlg dialog(owner_);
     dialog.setWindowTitle(QStringLiteral("Dateiinformationen"));

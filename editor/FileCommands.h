@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 
+class FileChecks;
 class QWidget;
 class QuestionDocument;
 struct StatisticsTexts;
@@ -36,9 +37,14 @@ public:
     void Close();
     void New();
     // The header dialog with the file's statistics shown below the texts.
-    void FileInformation(const StatisticsTexts& statistics);
+    void FileInformation();
+
+    // The checks that the export asks and the file information shows; none: the export
+    // asks nothing, and the statistics stay empty.
+    void SetChecks(FileChecks* checks) { checks_ = checks; }
 
 private:
     QuestionDocument& document_;
     QWidget* owner_;
+    FileChecks* checks_ = nullptr;
 };
