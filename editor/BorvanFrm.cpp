@@ -16,24 +16,21 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "about/About.h"
 #include "about/WebPage.h"
 #include "editor/AnswerListBox.h"
 #include "editor/CommandLine.h"
 #include "editor/EditCommands.h"
 #include "editor/FileChecks.h"
 #include "editor/FileCommands.h"
+#include "editor/HelpCommands.h"
 #include "editor/Icons.h"
 #include "editor/Names.h"
 #include "editor/QuestionDocument.h"
 #include "editor/RecordCommands.h"
 #include "editor/RecordForm.h"
 #include "editor/SearchCommands.h"
-#include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
-#include "platform/Help.h"
-#include "platform/Shell.h"
 #include "ui_BorvanFrm.h"
 
 namespace {
@@ -41,13 +38,6 @@ namespace {
 bool ClipboardHasText() {
     return !QGuiApplication::clipboard()->text().isEmpty();
 }
-
-const QString UsageMessage = QStringLiteral(
-    "Ungültiger Kommandozeilenparameter\r"
-    "Gültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
-    "[ Dateiname ] : Öffnet die Datei\r"
-    "-h :    ruft die Hilfe zu Borvan auf\r"
-    "-k :    konvertiert Datei von .DAT -> .RAF");
 
 // The longest texts of the two status panels: a file holds at most MaxRecords records.
 QString CountText(int count) {
@@ -217,7 +207,7 @@ void TBorvanFrm::ConnectCommands() {
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("HelpContextShortcut"));
     connect(helpKey, &QShortcut::activated, this,
-            [] { platform::RunCommand([] { platform::HelpContext(1); }); });
+            [] { platform::RunCommand([] { HelpCommands::Context(); }); });
 
     // The four text edits of the record, and the answer edit.
     RecordForm& form = Form();
@@ -277,12 +267,7 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
     platform::RunCommand([&] {
         ConvertRequested = request.convertRequested;
         document_->setHiddenMode(request.hiddenMode);
-        for (StartRequest::Step step : request.steps) {
-            if (step == StartRequest::Step::HelpContents)
-                platform::HelpCommand(platform::HELP_CONTENTS);
-            else
-                platform::MessageDlg(UsageMessage, platform::MsgType::Error, platform::mbCancel);
-        }
+        HelpCommands::ShowStartSteps(request);
         if (!request.file.isEmpty()) LoadFile(request.file);
     });
 }
@@ -584,28 +569,19 @@ void TBorvanFrm::FormCloseQuery(QObject* sender, bool& canClose) {
 // Help, web page, About box, quit
 
 void TBorvanFrm::Hilfethemen1Click() {
-    platform::RunCommand([] { platform::HelpCommand(platform::HELP_CONTENTS); });
+    platform::RunCommand([] { HelpCommands::Contents(); });
 }
 
 void TBorvanFrm::InderHilfesuchen1Click() {
-    platform::RunCommand([] { platform::HelpCommand(platform::HELP_KEY, QString()); });
+    platform::RunCommand([] { HelpCommands::Search(); });
 }
 
 void TBorvanFrm::WeitereInfosundUpdates1Click() {
-    platform::RunCommand([&] {
-        const platform::ModalResult answer = platform::MessageDlg(
-            QStringLiteral("Möchten Sie sich jetzt über Ihren lokalen Provider\r"
-                           "mit der Borvan-Webseite verbinden?"),
-            platform::MsgType::Confirmation, platform::mbYes | platform::mbNo);
-        if (answer == platform::ModalResult::Yes)
-            platform::ShellOpen(this, QString::fromLatin1(BorvanWebPageAddress));
-    });
+    platform::RunCommand([&] { HelpCommands::OfferWebPage(this); });
 }
 
 void TBorvanFrm::Infober1Click() {
-    platform::RunCommand([] {
-        if (AboutBox) platform::ShowModal(*AboutBox);
-    });
+    platform::RunCommand([] { HelpCommands::About(); });
 }
 
 void TBorvanFrm::Beenden1Click() {
