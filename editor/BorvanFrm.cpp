@@ -246,7 +246,7 @@ void TBorvanFrm::FormCreate(const QStringList& arguments) {
     ui->Franais1->setProperty("tag", 1036);
     ui->Deutsch1->setChecked(true);
 
-    setWindowTitle(QStringLiteral("Borvan für Mirelo (v 10.2 - drumpel xiii/mmv )"));
+    setWindowTitle(borvan::ApplicationTitle + QStringLiteral(" (v 10.2 - drumpel xiii/mmv )"));
 
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, Qt::white);

@@ -2,14 +2,6 @@
 
 namespace {
 
-char UpperChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
-char LowerChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
-
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -21,20 +13,20 @@ int DigitValue(char c) {
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = UpperChar(c);
+    for (char& c : out) c = UpperAsciiChar(c);
     return out;
 }
 
 std::string LowerAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = LowerChar(c);
+    for (char& c : out) c = LowerAsciiChar(c);
     return out;
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+        if (UpperAsciiChar(a[i]) != UpperAsciiChar(b[i])) return false;
     return true;
 }
 

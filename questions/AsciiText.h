@@ -9,6 +9,14 @@
 // ASCII letters, like the old run-time's UpperCase and LowerCase: a path in UTF-8 or a
 // text in the DOS code page keeps every other byte.
 
+// One byte: only 'a' to 'z' and 'A' to 'Z' change.
+inline char UpperAsciiChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+inline char LowerAsciiChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string UpperAscii(std::string_view text);
 std::string LowerAscii(std::string_view text);
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);

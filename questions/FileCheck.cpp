@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "questions/AsciiText.h"
 #include "questions/TextFold.h"
 
 namespace {
@@ -37,10 +38,6 @@ int RightAnswerIndex(char code) {
     return kCodes.rightAnswer[static_cast<unsigned char>(code)];
 }
 
-char ToLowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -66,7 +63,7 @@ struct CompareFoldTable {
             e.size = f.size;
             e.word = true;
             for (std::size_t i = 0; i < 2; ++i) {
-                e.bytes[i] = i < f.size ? ToLowerAscii(f.bytes[i]) : '\0';
+                e.bytes[i] = i < f.size ? LowerAsciiChar(f.bytes[i]) : '\0';
                 if (i < f.size) e.word = e.word && IsAsciiAlnum(e.bytes[i]);
             }
         }
