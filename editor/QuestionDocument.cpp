@@ -152,6 +152,23 @@ private:
     std::vector<Change> changes_;
 };
 
+// Holds the texts that are not in the file: the old ones after a do or redo, the new ones after
+// an undo. Each exchanges them with the file's.
+class QuestionDocument::TextsStep : public Step {
+public:
+    TextsStep(QuestionDocument& document, const QString& text, std::vector<TextChange> changes)
+        : Step(document, text), changes_(std::move(changes)) {}
+
+private:
+    void Undo(TMireloFile& file) override { Exchange(file); }
+    void Redo(TMireloFile& file) override { Exchange(file); }
+    void Exchange(TMireloFile& file) {
+        ExchangeTexts(file.Records, changes_);
+        Show(changes_.front().record);
+    }
+    std::vector<TextChange> changes_;
+};
+
 QuestionDocument::QuestionDocument(QObject* parent)
     : QObject(parent), fileName_(borvan::UntitledName), undoStack_(new QUndoStack(this)) {
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { updateModified(); });
@@ -472,6 +489,20 @@ void QuestionDocument::replaceRecords(const QString& undoText,
     }
     if (changes.empty()) return;
     undoStack_->push(new ReplaceStep(*this, undoText, std::move(changes)));
+    // The shown record may be one of them.
+    file_->GetRecord(file_->Current);
+    emit recordChanged();
+}
+
+void QuestionDocument::replaceTexts(const QString& undoText, std::vector<TextChange> changes) {
+    if (!file_) return;
+    requestStore();
+    syncWorkRecord();
+    std::erase_if(changes,
+                  [this](const TextChange& c) { return c.record < 0 || c.record >= count(); });
+    if (changes.empty()) return;
+    ExchangeTexts(file_->Records, changes);
+    undoStack_->push(new TextsStep(*this, undoText, std::move(changes)));
     // The shown record may be one of them.
     file_->GetRecord(file_->Current);
     emit recordChanged();

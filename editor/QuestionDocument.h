@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "questions/Mircls.h"
+#include "questions/Search.h"
 
 class QUndoStack;
 
@@ -98,6 +99,9 @@ public:
     // Replaces the records at the given indexes as one undo step named undoText.
     void replaceRecords(const QString& undoText,
                         std::vector<std::pair<int, TQuestionRecord>> changed);
+    // Puts the texts into their records as one undo step named undoText; the step keeps only
+    // the texts they replace.
+    void replaceTexts(const QString& undoText, std::vector<TextChange> changes);
 
     void undo();
     void redo();
@@ -130,6 +134,7 @@ private:
     class DeleteStep;
     class HeaderStep;
     class ReplaceStep;
+    class TextsStep;
 
     void requestStore();
     void syncWorkRecord();

@@ -183,9 +183,9 @@ void SearchCommands::ReplaceAll() {
         if (platform::MessageDlg(question, platform::MsgType::Confirmation,
                                  platform::mbYes | platform::mbNo) != platform::ModalResult::Yes)
             return;
-        const int changed = static_cast<int>(plan.changed.size());
+        const int changed = plan.changedRecords;
         current_.reset();
-        if (changed > 0) document.replaceRecords(tr("Alle ersetzen"), std::move(plan.changed));
+        if (changed > 0) document.replaceTexts(tr("Alle ersetzen"), std::move(plan.changed));
         Tell(QString());
         platform::MessageDlg(
             tr("%1 geändert.").arg(Plural(changed, tr("Datensatz"), tr("Datensätze"))),

@@ -1,5 +1,8 @@
 #include "questions/RecordFields.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace {
 
 template <typename Record, typename Visit>
@@ -38,8 +41,37 @@ void SetFieldText(TQuestionRecord& record, RecordField field, std::string_view t
 }
 
 std::size_t FieldCapacity(RecordField field) {
-    TQuestionRecord record;
-    return WithField(record, field, [](const auto& text) { return text.capacity; });
+    // By RecordField; replacing all asks for every field it builds.
+    using R = TQuestionRecord;
+    static constexpr std::size_t kCapacities[] = {
+        decltype(R::Line1)::capacity,   decltype(R::Line2)::capacity,
+        decltype(R::Line3)::capacity,   decltype(R::AnswerA)::capacity,
+        decltype(R::AnswerB)::capacity, decltype(R::AnswerC)::capacity,
+        decltype(R::AnswerD)::capacity, decltype(R::AnswerE)::capacity,
+        decltype(R::Comment)::capacity,
+    };
+    static_assert(std::size(kCapacities) == AllRecordFields.size());
+    return kCapacities[static_cast<std::size_t>(field)];
+}
+
+HeldText::HeldText(const TQuestionRecord& record, RecordField field, std::string_view text)
+    : field_(field) {
+    WithField(record, field, [&](const auto& current) {
+        auto held = current;  // the bytes after the text stay those of the record
+        held.assign(text);
+        static_assert(std::is_trivially_copyable_v<decltype(held)>);
+        static_assert(sizeof held <= sizeof bytes_);
+        std::memcpy(bytes_.data(), &held, sizeof held);
+    });
+}
+
+void HeldText::ExchangeWith(TQuestionRecord& record) {
+    WithField(record, field_, [this](auto& target) {
+        char kept[sizeof target];
+        std::memcpy(kept, &target, sizeof target);
+        std::memcpy(&target, bytes_.data(), sizeof target);
+        std::memcpy(bytes_.data(), kept, sizeof target);
+    });
 }
 
 std::string_view FieldName(RecordField field) {

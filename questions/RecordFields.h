@@ -47,6 +47,23 @@ std::string_view FieldText(const TQuestionRecord& record, RecordField field);
 void SetFieldText(TQuestionRecord& record, RecordField field, std::string_view text);
 std::size_t FieldCapacity(RecordField field);
 
+// A field's text held apart from its record in the form the record stores it (the length and
+// the field's whole room), so that exchanging it with the field twice leaves the record as it
+// was, byte for byte. Undo keeps only the texts a step changed, as these.
+class HeldText {
+public:
+    // What the record's field would hold with text (cut to the field, as every store does).
+    HeldText(const TQuestionRecord& record, RecordField field, std::string_view text);
+
+    RecordField field() const { return field_; }
+    // Puts this text into the record's field and keeps the one that was there.
+    void ExchangeWith(TQuestionRecord& record);
+
+private:
+    RecordField field_;
+    std::array<char, 51> bytes_;  // the largest field: 50 bytes and the length
+};
+
 // The field's name as the window and borvan-cli show it: "Frage 1" to "Frage 3",
 // "Antwort a" to "Antwort e", "Kommentar".
 std::string_view FieldName(RecordField field);

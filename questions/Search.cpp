@@ -123,6 +123,11 @@ bool ScanSpan(const unsigned char* bytes, std::size_t at, std::size_t end, std::
             if (found(base + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
         return false;
     };
+    // Two vectors at a time: places worth comparing are rare, so one test covers both.
+    for (; at + 32 <= end; at += 32) {
+        const unsigned mask = candidates(at) | candidates(at + 16) << 16;
+        if (mask != 0 && any(at, mask)) return true;
+    }
     for (; at + 16 <= end; at += 16)
         if (any(at, candidates(at))) return true;
     // The last 16 places, without those already looked at.
@@ -164,39 +169,66 @@ TextSearch::TextSearch(std::string_view needle, SearchOptions options) : options
     anchorTests_ = TestsFor(anchor_);
 }
 
-bool TextSearch::Matches(const TQuestionRecord& record) const {
-    if (needle_.empty()) return false;
+template <typename Found>
+bool TextSearch::ScanRecord(const TQuestionRecord& record, Found found) const {
     const RecordLayout& layout = Layout();
     // The record's bytes as the object representation; only the span of its texts is read.
     const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-    const auto matchesAt = [&](std::size_t at) {
-        const int field = layout.field[at];
-        return field >= 0 && inScope_[static_cast<std::size_t>(field)] &&
-               MatchAt(FieldText(record, static_cast<RecordField>(field)), layout.offset[at]);
-    };
     const std::size_t end = layout.end - anchorGap_;  // places that can start a match
     std::size_t at = layout.begin;
 #if defined(__SSE2__)
     if (at + 16 <= end) {
         const auto scan = [&]<std::size_t N>() {
-            return ScanSpan<N>(bytes, at, end, anchorGap_, startTests_, anchorTests_, matchesAt);
+            return ScanSpan<N>(bytes, at, end, anchorGap_, startTests_, anchorTests_, found);
         };
         switch (std::max(startTests_.size(), anchorTests_.size())) {
             case 1:
-                return scan.operator()<1>();
+                return scan.template operator()<1>();
             case 2:
-                return scan.operator()<2>();
+                return scan.template operator()<2>();
             case 3:
             case 4:
-                return scan.operator()<4>();
+                return scan.template operator()<4>();
             default:
                 break;  // many bytes: a table per byte is as quick
         }
     }
 #endif
     for (; at < end; ++at)
-        if (canStart_[bytes[at]] && anchor_[bytes[at + anchorGap_]] && matchesAt(at)) return true;
+        if (canStart_[bytes[at]] && anchor_[bytes[at + anchorGap_]] && found(at)) return true;
     return false;
+}
+
+bool TextSearch::Matches(const TQuestionRecord& record) const {
+    if (needle_.empty()) return false;
+    const RecordLayout& layout = Layout();
+    return ScanRecord(record, [&](std::size_t at) {
+        const int field = layout.field[at];
+        return field >= 0 && inScope_[static_cast<std::size_t>(field)] &&
+               MatchAt(FieldText(record, static_cast<RecordField>(field)), layout.offset[at]);
+    });
+}
+
+void TextSearch::MatchesIn(const TQuestionRecord& record, std::vector<FieldMatch>& matches) const {
+    matches.clear();
+    if (needle_.empty()) return;
+    const RecordLayout& layout = Layout();
+    // Where the next match of each field may start: after the one before.
+    std::array<std::uint8_t, AllRecordFields.size()> from{};
+    ScanRecord(record, [&](std::size_t at) {
+        const int field = layout.field[at];
+        if (field < 0 || !inScope_[static_cast<std::size_t>(field)]) return false;
+        const std::size_t offset = layout.offset[at];
+        std::uint8_t& next = from[static_cast<std::size_t>(field)];
+        if (offset < next) return false;
+        const auto f = static_cast<RecordField>(field);
+        if (const auto length = MatchAt(FieldText(record, f), offset)) {
+            matches.push_back(
+                {f, static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(*length)});
+            next = static_cast<std::uint8_t>(offset + *length);
+        }
+        return false;
+    });
 }
 
 std::optional<std::size_t> TextSearch::MatchAt(std::string_view text, std::size_t start) const {
@@ -343,11 +375,17 @@ public:
         length_ += part.size();
     }
 
+    RecordField field() const { return field_; }
+    std::string_view text() const { return {bytes_, kept_}; }
+    bool cut() const { return length_ > capacity_; }
+    // The text is not stored when it would empty an answer.
+    bool empties() const { return IsAnswer(field_) && length_ == 0; }
+
     // Stores the text unless that would empty an answer; tells whether it stored.
     bool StoreInto(TQuestionRecord& record, bool* cut) const {
-        if (IsAnswer(field_) && length_ == 0) return false;
-        if (cut) *cut = length_ > capacity_;
-        SetFieldText(record, field_, std::string_view(bytes_, kept_));
+        if (empties()) return false;
+        if (cut) *cut = this->cut();
+        SetFieldText(record, field_, text());
         return true;
     }
 
@@ -359,35 +397,44 @@ private:
     char bytes_[255];
 };
 
+// Replaces the record's matches (as MatchesIn gives them) field by field: gives each new text
+// that does not empty an answer to store, and counts.
+template <typename Store>
+ReplaceCount ReplaceMatches(const TQuestionRecord& record, const std::vector<FieldMatch>& matches,
+                            std::string_view replacement, Store store) {
+    ReplaceCount count;
+    for (std::size_t i = 0; i < matches.size();) {
+        const RecordField field = matches[i].field;
+        const std::string_view text = FieldText(record, field);
+        FieldBuilder replaced(field);
+        std::size_t from = 0;
+        int fieldMatches = 0;
+        for (; i < matches.size() && matches[i].field == field; ++i, ++fieldMatches) {
+            replaced.Append(text.substr(from, matches[i].start - from));
+            replaced.Append(replacement);
+            from = std::size_t{matches[i].start} + matches[i].length;
+        }
+        replaced.Append(text.substr(from));
+        if (replaced.empties()) {
+            ++count.keptAnswers;
+            continue;
+        }
+        store(replaced);
+        count.matches += fieldMatches;
+        count.cutTexts += replaced.cut() ? 1 : 0;
+    }
+    return count;
+}
+
 }  // namespace
 
 ReplaceCount ReplaceInRecord(TQuestionRecord& record, const TextSearch& search,
                              std::string_view replacement) {
-    ReplaceCount count;
-    if (search.empty()) return count;
-    for (RecordField field : search.fields()) {
-        const std::string_view text = FieldText(record, field);
-        auto m = search.FirstIn(text);
-        if (!m) continue;
-        FieldBuilder replaced(field);
-        std::size_t from = 0;
-        int matches = 0;
-        for (; m; m = search.FirstIn(text, from)) {
-            replaced.Append(text.substr(from, m->first - from));
-            replaced.Append(replacement);
-            from = m->first + m->second;
-            ++matches;
-        }
-        replaced.Append(text.substr(from));
-        bool cut = false;
-        if (!replaced.StoreInto(record, &cut)) {
-            ++count.keptAnswers;
-            continue;
-        }
-        count.matches += matches;
-        count.cutTexts += cut ? 1 : 0;
-    }
-    return count;
+    std::vector<FieldMatch> matches;
+    search.MatchesIn(record, matches);
+    return ReplaceMatches(record, matches, replacement, [&](const FieldBuilder& replaced) {
+        SetFieldText(record, replaced.field(), replaced.text());
+    });
 }
 
 bool ReplaceMatch(TQuestionRecord& record, const TextSearch& search, const SearchMatch& match,
@@ -405,20 +452,29 @@ bool ReplaceMatch(TQuestionRecord& record, const TextSearch& search, const Searc
 ReplaceAllPlan PlanReplaceAll(const std::vector<TQuestionRecord>& records, const TextSearch& search,
                               std::string_view replacement) {
     ReplaceAllPlan plan;
-    // The records with a match, found first: the plan holds copies of them, made once.
-    std::vector<std::int32_t> matching;
-    for (std::int32_t r = 0; r < static_cast<std::int32_t>(records.size()); ++r)
-        if (search.Matches(records[r])) matching.push_back(r);
-    plan.changed.reserve(matching.size());
-    for (const std::int32_t r : matching) {
-        TQuestionRecord record = records[r];
-        const ReplaceCount count = ReplaceInRecord(record, search, replacement);
+    std::vector<FieldMatch> matches;
+    for (std::int32_t r = 0; r < static_cast<std::int32_t>(records.size()); ++r) {
+        const TQuestionRecord& record = records[r];
+        search.MatchesIn(record, matches);
+        if (matches.empty()) continue;
+        bool changed = false;
+        const ReplaceCount count =
+            ReplaceMatches(record, matches, replacement, [&](const FieldBuilder& replaced) {
+                if (replaced.text() == FieldText(record, replaced.field())) return;
+                plan.changed.push_back({r, HeldText(record, replaced.field(), replaced.text())});
+                changed = true;
+            });
         plan.count.keptAnswers += count.keptAnswers;
         if (count.matches == 0) continue;
         plan.count.matches += count.matches;
         plan.count.cutTexts += count.cutTexts;
         ++plan.records;
-        if (!(record == records[r])) plan.changed.emplace_back(r, record);
+        if (changed) ++plan.changedRecords;
     }
     return plan;
+}
+
+void ExchangeTexts(std::vector<TQuestionRecord>& records, std::vector<TextChange>& changes) {
+    for (TextChange& change : changes)
+        change.text.ExchangeWith(records[static_cast<std::size_t>(change.record)]);
 }

@@ -54,6 +54,13 @@ struct SearchMatch {
 
 enum class SearchDirection : std::uint8_t { Forward, Backward };
 
+// A match inside one record.
+struct FieldMatch {
+    RecordField field = RecordField::Line1;
+    std::uint8_t start = 0;   // byte offset in the field's text
+    std::uint8_t length = 0;  // in the field's bytes
+};
+
 class TextSearch {
 public:
     // A byte passes when (byte | bit) == value.
@@ -94,8 +101,15 @@ public:
 
     // Whether any field in scope of the record holds a match.
     bool Matches(const TQuestionRecord& record) const;
+    // Every match in the record's fields in scope into matches (emptied first), each field's
+    // in order and none overlapping the one before; a field's matches follow one another.
+    void MatchesIn(const TQuestionRecord& record, std::vector<FieldMatch>& matches) const;
 
 private:
+    // Gives found the places in the record's texts where a match may start, in the order of
+    // the record's bytes, until found gives true; tells whether it did.
+    template <typename Found>
+    bool ScanRecord(const TQuestionRecord& record, Found found) const;
     std::optional<SearchMatch> FirstBetween(const std::vector<TQuestionRecord>& records,
                                             SearchPosition low, SearchPosition high) const;
     std::optional<SearchMatch> LastBetween(const std::vector<TQuestionRecord>& records,
@@ -134,12 +148,23 @@ ReplaceCount ReplaceInRecord(TQuestionRecord& record, const TextSearch& search,
 bool ReplaceMatch(TQuestionRecord& record, const TextSearch& search, const SearchMatch& match,
                   std::string_view replacement, bool* cut = nullptr);
 
+// A text of the record at an index.
+struct TextChange {
+    std::int32_t record = 0;
+    HeldText text;
+};
+
 struct ReplaceAllPlan {
     ReplaceCount count;
-    int records = 0;  // records with at least one match replaced
-    // Each record whose texts the replacement changes, with its new value, by index.
-    std::vector<std::pair<int, TQuestionRecord>> changed;
+    int records = 0;         // records with at least one match replaced
+    int changedRecords = 0;  // records that the replacement changes
+    // Each text that the replacement changes, with its new value, by record and field.
+    std::vector<TextChange> changed;
 };
 
 ReplaceAllPlan PlanReplaceAll(const std::vector<TQuestionRecord>& records, const TextSearch& search,
                               std::string_view replacement);
+
+// Puts the changes' texts into the records and keeps the texts they replace in the changes,
+// so that exchanging again puts back what was there. The records must exist.
+void ExchangeTexts(std::vector<TQuestionRecord>& records, std::vector<TextChange>& changes);

@@ -203,7 +203,7 @@ void BM_ReplaceAll(benchmark::State& state) {
         state.PauseTiming();
         if (window.Document().file()->Records.back().Line3.view().rfind(from.toStdString(), 0) != 0)
             state.SkipWithError("not replaced");
-        // Each step holds two copies of every record: keep the memory of one run.
+        // Each step holds the texts it replaced: keep the memory of one run.
         window.Document().undoStack()->clear();
         state.ResumeTiming();
     }

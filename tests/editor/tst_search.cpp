@@ -276,9 +276,14 @@ private slots:
         QVERIFY(w.Document().isModified());
         // What the form shows is the file's record.
         QCOMPARE(W<QListWidget>(w, "Answers")->item(0)->text().isEmpty(), false);
+        const std::vector<TQuestionRecord> replaced = w.Document().file()->Records;
         w.Document().undo();
         QVERIFY(w.Document().file()->Records == before);
         QVERIFY(!w.Document().isModified());
+        w.Document().redo();
+        QVERIFY(w.Document().file()->Records == replaced);
+        w.Document().undo();
+        QVERIFY(w.Document().file()->Records == before);
     }
 
     void confirmationCountsCutTextsAndKeptAnswers() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <tuple>
@@ -24,6 +25,21 @@ std::string Marked(const std::string& text, const TextSearch& search) {
         from = m->first + m->second;
     }
     return Cp437ToUtf8(marked + dos.substr(from));
+}
+
+// The records after the plan's texts are put into them, and the indexes of the changed ones.
+struct Applied {
+    std::vector<TQuestionRecord> records;
+    std::vector<std::int32_t> changed;
+};
+
+Applied Apply(std::vector<TQuestionRecord> records, ReplaceAllPlan plan) {
+    ExchangeTexts(records, plan.changed);
+    Applied applied{std::move(records), {}};
+    for (const TextChange& c : plan.changed)
+        if (applied.changed.empty() || applied.changed.back() != c.record)
+            applied.changed.push_back(c.record);
+    return applied;
 }
 
 struct TextCase {
@@ -269,17 +285,18 @@ TEST(Replace, PlanReplacesInScopeAndCountsRecords) {
     const auto plan = PlanReplaceAll(records, TextSearch("donau", {}), "Elbe");
     EXPECT_EQ(plan.count.matches, 5);
     EXPECT_EQ(plan.records, 3);
+    EXPECT_EQ(plan.changedRecords, 3);
     EXPECT_EQ(plan.count.cutTexts, 0);
-    ASSERT_EQ(plan.changed.size(), 3u);
-    EXPECT_EQ(plan.changed[0].first, 0);
-    EXPECT_EQ(plan.changed[1].first, 2);
-    EXPECT_EQ(plan.changed[2].first, 3);
-    EXPECT_EQ(plan.changed[0].second.AnswerA, "die Elbe");
-    EXPECT_EQ(plan.changed[0].second.Comment, "Elbe-Quiz");
-    EXPECT_EQ(plan.changed[1].second.Line1, "Wo entspringt die Elbe?");
-    EXPECT_EQ(plan.changed[1].second.AnswerB, "Elbeeschingen");
-    EXPECT_EQ(plan.changed[2].second.Comment, "an der Elbe");
-    for (const auto& [index, record] : plan.changed) {
+    const Applied after = Apply(records, plan);
+    EXPECT_EQ(after.changed, (std::vector<std::int32_t>{0, 2, 3}));
+    EXPECT_EQ(after.records[0].AnswerA, "die Elbe");
+    EXPECT_EQ(after.records[0].Comment, "Elbe-Quiz");
+    EXPECT_EQ(after.records[2].Line1, "Wo entspringt die Elbe?");
+    EXPECT_EQ(after.records[2].AnswerB, "Elbeeschingen");
+    EXPECT_EQ(after.records[3].Comment, "an der Elbe");
+    EXPECT_EQ(after.records[1], records[1]);
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const TQuestionRecord& record = after.records[index];
         EXPECT_EQ(record.RightAnswer, records[index].RightAnswer);
         EXPECT_EQ(record.Level, records[index].Level);
         EXPECT_EQ(record.AnswerA.view().empty(), records[index].AnswerA.view().empty());
@@ -290,7 +307,7 @@ TEST(Replace, PlanReplacesInScopeAndCountsRecords) {
         PlanReplaceAll(records, TextSearch("donau", {.scope = SearchScope::Answers}), "Elbe");
     EXPECT_EQ(answers.count.matches, 2);
     EXPECT_EQ(answers.records, 2);
-    EXPECT_EQ(answers.changed[0].second.Comment, "Donau-Quiz");
+    EXPECT_EQ(Apply(records, answers).records[0].Comment, "Donau-Quiz");
 }
 
 TEST(Replace, CountsTextsCutToTheirField) {
@@ -304,10 +321,28 @@ TEST(Replace, CountsTextsCutToTheirField) {
     EXPECT_EQ(plan.records, 2);
     // Line1 grows to 52 of 50, AnswerB to 45 of 34, the comment to 30 of 35 (fits).
     EXPECT_EQ(plan.count.cutTexts, 2);
-    const TQuestionRecord& first = plan.changed[0].second;
+    const TQuestionRecord first = Apply(records, plan).records[0];
     EXPECT_EQ(first.Line1, "Wo liegt " + long20 + "? " + long20.substr(0, 19));
     EXPECT_EQ(first.AnswerB.size(), 34u);
     EXPECT_EQ(first.Comment, "Kommentar " + long20);
+}
+
+// Undo and redo exchange the texts: twice gives back every byte of each field, also those
+// after a text that a longer one overwrote.
+TEST(Replace, ExchangingTwiceRestoresEveryByte) {
+    std::vector<TQuestionRecord> records{Record("Donau und Donau", "die Donau", "", "Donau")};
+    records[0].Line1 = "Dona";  // the field's room still holds the longer text
+    const std::vector<TQuestionRecord> before = records;
+    auto plan = PlanReplaceAll(records, TextSearch("dona", {}), "Elbe-Saale-Kanal");
+    ExchangeTexts(records, plan.changed);
+    EXPECT_EQ(records[0].Line1, "Elbe-Saale-Kanal");
+    EXPECT_EQ(records[0].AnswerA, "die Elbe-Saale-Kanalu");
+    ExchangeTexts(records, plan.changed);
+    EXPECT_EQ(std::memcmp(&records[0].Line1, &before[0].Line1, sizeof before[0].Line1), 0);
+    EXPECT_EQ(std::memcmp(&records[0].AnswerA, &before[0].AnswerA, sizeof before[0].AnswerA), 0);
+    EXPECT_EQ(std::memcmp(&records[0].Comment, &before[0].Comment, sizeof before[0].Comment), 0);
+    ExchangeTexts(records, plan.changed);
+    EXPECT_EQ(records[0].Comment, "Elbe-Saale-Kanalu");
 }
 
 TEST(Replace, NeverEmptiesAnAnswer) {
@@ -330,14 +365,17 @@ TEST(Replace, FoldedMatchesAndUnchangedRecords) {
     const auto plan =
         PlanReplaceAll(records, TextSearch("groesse", {.umlauts = true}), Dos("Höhe"));
     EXPECT_EQ(plan.count.matches, 2);
-    ASSERT_EQ(plan.changed.size(), 2u);
-    EXPECT_EQ(plan.changed[0].second.Line1, Dos("Die Höhe des Doms"));
-    EXPECT_EQ(plan.changed[1].second.Line1, Dos("Die Höhe des Doms"));
+    EXPECT_EQ(plan.changedRecords, 2);
+    const Applied after = Apply(records, plan);
+    ASSERT_EQ(after.changed.size(), 2u);
+    EXPECT_EQ(after.records[0].Line1, Dos("Die Höhe des Doms"));
+    EXPECT_EQ(after.records[1].Line1, Dos("Die Höhe des Doms"));
 
     // Replacing a text by itself finds matches but changes no record.
     const auto same = PlanReplaceAll(records, TextSearch("Doms", {}), "Doms");
     EXPECT_EQ(same.count.matches, 2);
     EXPECT_EQ(same.records, 2);
+    EXPECT_EQ(same.changedRecords, 0);
     EXPECT_TRUE(same.changed.empty());
 }
 
