@@ -75,6 +75,8 @@ private slots:
             RunXdotool({"key", "ctrl+a"});
             RunXdotool({"type", "5"});
             RunXdotool({"key", "Return"});
+            // A key that got lost fails the test below instead of leaving the dialog open.
+            if (!QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000)) dialog.reject();
         });
         RunXdotool({"key", "alt+0"});
         QVERIFY(dialogHadFocus);
