@@ -1,9 +1,9 @@
 #include "questions/FileCheck.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 #include "questions/AsciiText.h"
@@ -96,8 +96,16 @@ private:
 };
 
 bool FoldedEqual(std::string_view a, std::string_view b) {
-    if (a == b) return true;
-    FoldCursor x(a), y(b);
+    // Bytes that are equal fold alike: the comparison starts at the first that differ.
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t same = 0;
+    for (std::uint64_t x, y; same + 8 <= n; same += 8) {
+        std::memcpy(&x, a.data() + same, 8);
+        std::memcpy(&y, b.data() + same, 8);
+        if (x != y) break;
+    }
+    while (same < n && a[same] == b[same]) ++same;
+    FoldCursor x(a.substr(same)), y(b.substr(same));
     for (;;) {
         const int c = x.Next();
         if (c != y.Next()) return false;
@@ -105,21 +113,46 @@ bool FoldedEqual(std::string_view a, std::string_view b) {
     }
 }
 
-// The first two filled answers, by place, that are equal after trimming and folding. Only
+// The first two filled answers, by place, that are equal after trimming and folding; lead
+// holds each answer's first byte that is not a blank (npos: the answer is not filled). Only
 // answers whose first folded bytes agree are compared further.
-bool FindEqualAnswers(const std::array<std::string_view, 5>& trimmed,
-                      const std::array<bool, 5>& filled, std::size_t& first, std::size_t& second) {
-    std::array<char, 5> head{};
-    for (std::size_t i = 0; i < trimmed.size(); ++i)
-        if (filled[i]) head[i] = kFolds[static_cast<unsigned char>(trimmed[i][0])].bytes[0];
-    for (first = 0; first < trimmed.size(); ++first) {
-        if (!filled[first]) continue;
-        for (second = first + 1; second < trimmed.size(); ++second)
-            if (filled[second] && head[first] == head[second] &&
-                FoldedEqual(trimmed[first], trimmed[second]))
-                return true;
+bool FindEqualAnswers(const std::array<std::string_view, 5>& answers,
+                      const std::array<std::size_t, 5>& lead, std::size_t& first,
+                      std::size_t& second) {
+    // Answers that are not filled get heads no byte folds to, each its own.
+    std::array<int, 5> head{};
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        head[i] = lead[i] == std::string_view::npos
+                      ? -1 - static_cast<int>(i)
+                      : static_cast<unsigned char>(
+                            kFolds[static_cast<unsigned char>(answers[i][lead[i]])].bytes[0]);
+    const auto trimmed = [&](std::size_t i) {
+        const std::string_view text = answers[i].substr(lead[i]);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    // The pairs whose heads agree, in the order first, second; most records have none.
+    constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 10> kPairs = {
+        {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
+    const auto same = [&head](int a, int b, int k) { return unsigned{head[a] == head[b]} << k; };
+    unsigned agree = same(0, 1, 0) | same(0, 2, 1) | same(0, 3, 2) | same(0, 4, 3) | same(1, 2, 4) |
+                     same(1, 3, 5) | same(1, 4, 6) | same(2, 3, 7) | same(2, 4, 8) | same(3, 4, 9);
+    for (; agree != 0; agree &= agree - 1) {
+        const auto [a, b] = kPairs[static_cast<std::size_t>(std::countr_zero(agree))];
+        if (FoldedEqual(trimmed(a), trimmed(b))) {
+            first = a;
+            second = b;
+            return true;
+        }
     }
     return false;
+}
+
+// Where the text's first byte other than a blank is; npos when there is none.
+std::size_t FirstNonBlank(std::string_view text) {
+    if (!text.empty() && text[0] != ' ') return 0;  // nearly every text
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i] != ' ') return i;
+    return std::string_view::npos;
 }
 
 // The longest folded question: three lines of 50 bytes, each byte at most two, and blanks.
@@ -158,11 +191,19 @@ int FoldPlainWords(const char* p, std::uint64_t& folded) {
 }
 
 // The folded question into out (kFoldedQuestionMax bytes); gives its length.
-std::size_t FoldQuestion(const TQuestionRecord& record, char* out) {
+using QuestionLines = std::array<std::string_view, 3>;
+
+QuestionLines LinesOf(const TQuestionRecord& record) {
+    return {record.Line1.view(), record.Line2.view(), record.Line3.view()};
+}
+
+// The folded text of lines joined with a blank into out (kFoldedQuestionMax bytes); gives its
+// length. The folded question is its words, so it is the folded lines' words one after the
+// other.
+std::size_t FoldLines(std::span<const std::string_view> lines, char* out) {
     std::size_t n = 0;
     bool blank = false;  // a blank is due before the next letter or digit
-    for (const std::string_view line :
-         {record.Line1.view(), record.Line2.view(), record.Line3.view()}) {
+    for (const std::string_view line : lines) {
         const char* p = line.data();
         const char* const end = p + line.size();
         while (p != end) {
@@ -197,47 +238,133 @@ std::size_t FoldQuestion(const TQuestionRecord& record, char* out) {
     return n;
 }
 
-// The first record of each folded question, found by hashing. The folded texts are kept once
-// in one buffer; the table, small enough to stay in the cache, holds a part of each hash and
-// the record.
+// The folded question into out (kFoldedQuestionMax bytes); gives its length.
+std::size_t FoldQuestion(const TQuestionRecord& record, char* out) {
+    return FoldLines(LinesOf(record), out);
+}
+
+// Whether two questions fold alike. Lines that are equal byte for byte at the start and at
+// the end fold alike, so only the lines between them are folded and compared.
+bool SameFoldedQuestion(const TQuestionRecord& a, const TQuestionRecord& b) {
+    const QuestionLines x = LinesOf(a), y = LinesOf(b);
+    std::size_t from = 0, to = x.size();
+    while (from < to && x[from] == y[from]) ++from;
+    while (to > from && x[to - 1] == y[to - 1]) --to;
+    if (from == to) return true;
+    char foldedA[kFoldedQuestionMax], foldedB[kFoldedQuestionMax];
+    const auto part = [from, to](const QuestionLines& lines) {
+        return std::span<const std::string_view>(lines).subspan(from, to - from);
+    };
+    return std::string_view(foldedA, FoldLines(part(x), foldedA)) ==
+           std::string_view(foldedB, FoldLines(part(y), foldedB));
+}
+
+// A fingerprint of the folded question, found in one pass over the lines' bytes without
+// folding them: a number for each pair of neighbouring characters, summed; the first
+// character of a word is paired with the blank before it. Questions that fold alike have the
+// same fingerprint whatever their blanks, punctuation, letter case or spelling of umlauts.
+// Questions with the same fingerprint are then compared folded.
+class Fingerprints {
+public:
+    Fingerprints() {
+        // Classes of the folded characters: 0 the blank, then digits and letters; each pair
+        // of characters that one byte folds to has a column of its own after them.
+        std::array<std::uint32_t, 128> charClass{};
+        std::uint32_t classes = 1;
+        for (const char c : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz"))
+            charClass[static_cast<unsigned char>(c)] = classes++;
+        const auto value = [](std::uint32_t before, std::uint32_t after) {
+            // The finalizer of splitmix64: well-mixed numbers from a counter.
+            std::uint64_t z = (std::uint64_t{before} << 8 | after) * 0x9E3779B97F4A7C15ULL;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+            return z ^ (z >> 31);
+        };
+        pairs_.assign(std::size_t{classes} * kColumns, 0);
+        std::uint32_t column = classes;
+        std::array<std::uint16_t, 128 * 128> twoCharColumn{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const CompareFold& f = kFolds[byte];
+            if (!f.word) continue;  // a blank: column 0, after it row 0
+            const std::uint32_t first = charClass[static_cast<unsigned char>(f.bytes[0])];
+            const std::uint32_t last = charClass[static_cast<unsigned char>(f.bytes[f.size - 1])];
+            std::uint32_t own = first;
+            if (f.size == 2) {
+                std::uint16_t& k = twoCharColumn[first * 128 + last];
+                if (k == 0) {
+                    k = static_cast<std::uint16_t>(column++);
+                    for (std::uint32_t row = 0; row < classes; ++row)
+                        pairs_[row * kColumns + k] = value(row, first) + value(first, last);
+                }
+                own = k;
+            } else {
+                for (std::uint32_t row = 0; row < classes; ++row)
+                    pairs_[row * kColumns + own] = value(row, first);
+            }
+            column_[byte] = static_cast<std::uint8_t>(own);
+            nextRow_[byte] = static_cast<std::uint16_t>(last * kColumns);
+        }
+    }
+
+    std::uint64_t Of(const TQuestionRecord& record) const {
+        std::uint64_t sum = 0;
+        for (const std::string_view line :
+             {record.Line1.view(), record.Line2.view(), record.Line3.view()}) {
+            std::uint32_t row = 0;  // the lines are joined with a blank
+#pragma GCC unroll 4
+            for (const char c : line) {
+                const auto byte = static_cast<unsigned char>(c);
+                sum += pairs_[row + column_[byte]];
+                row = nextRow_[byte];
+            }
+        }
+        return sum;
+    }
+
+private:
+    static constexpr std::uint32_t kColumns = 48;  // 37 classes and the four pairs ae, oe, ue, ss
+    // Per byte: its column, and the offset of the row that follows it.
+    std::array<std::uint8_t, 256> column_{};
+    std::array<std::uint16_t, 256> nextRow_{};
+    std::vector<std::uint64_t> pairs_;  // rows by the character before, columns as above
+};
+
+const Fingerprints& QuestionFingerprints() {
+    static const Fingerprints fingerprints;
+    return fingerprints;
+}
+
+// The first record of each folded question, found by the fingerprint. The table, small enough
+// to stay in the cache, holds a part of each fingerprint and the first record that has it
+// with its question; a record whose question differs though the fingerprints agree gets a
+// slot of its own further on.
 class QuestionIndex {
 public:
-    explicit QuestionIndex(std::size_t records) {
+    explicit QuestionIndex(std::span<const TQuestionRecord> records) : records_(records) {
         std::size_t capacity = 16;
-        while (capacity < 2 * records) capacity *= 2;
+        while (capacity < 2 * records.size()) capacity *= 2;
         slots_.resize(capacity);
-        places_.reserve(records + 1);
-        places_.push_back({});  // records count from 1
-        texts_.reserve(records * 64);
     }
 
-    // The hash of a folded question; its slot is fetched into the cache meanwhile, so the
-    // record's other checks can run while it comes.
-    std::size_t Hash(std::string_view folded) const {
-        const std::size_t hash = std::hash<std::string_view>{}(folded);
-        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
-        return hash;
+    // The slot of a fingerprint is fetched into the cache meanwhile, so the record's other
+    // checks can run while it comes.
+    void Prefetch(std::uint64_t fingerprint) const {
+        __builtin_prefetch(&slots_[fingerprint & (slots_.size() - 1)]);
     }
 
-    // The first record holding this folded question, or record itself when it is the first.
-    // Records come in ascending order.
-    std::int32_t FirstWith(std::string_view folded, std::size_t hash, std::int32_t record) {
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    // The first record (from 1) holding the folded question of record, or record itself when
+    // it is the first. Records come in ascending order.
+    std::int32_t FirstWith(std::uint64_t fingerprint, std::int32_t record) {
+        const auto tag = static_cast<std::uint32_t>(fingerprint >> 32);
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = fingerprint & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.record == 0) {
                 slot = {tag, record};
-                places_.resize(static_cast<std::size_t>(record) + 1);
-                places_[record] = {texts_.size(), folded.size()};
-                texts_.append(folded);
                 return record;
             }
-            if (slot.tag == tag) {
-                const Place& place = places_[slot.record];
-                if (std::string_view(texts_).substr(place.offset, place.size) == folded)
-                    return slot.record;
-            }
+            if (slot.tag == tag && SameFoldedQuestion(Record(record), Record(slot.record)))
+                return slot.record;
         }
     }
 
@@ -246,20 +373,12 @@ private:
         std::uint32_t tag = 0;
         std::int32_t record = 0;  // 0: free
     };
-    struct Place {
-        std::size_t offset = 0;
-        std::size_t size = 0;
-    };
+    const TQuestionRecord& Record(std::int32_t number) const {
+        return records_[static_cast<std::size_t>(number - 1)];
+    }
+    std::span<const TQuestionRecord> records_;
     std::vector<Slot> slots_;
-    std::vector<Place> places_;  // by record
-    std::string texts_;
 };
-
-std::string_view TrimBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string WithCount(std::string_view label, std::int32_t count, std::int32_t whole) {
     return std::string(label) + " " + std::to_string(count) + " (" +
@@ -330,7 +449,7 @@ StatisticsTexts DescribeStatistics(const FileStatistics& s) {
 }
 
 bool IsFilled(std::string_view text) {
-    return text.find_first_not_of(' ') != std::string_view::npos;
+    return FirstNonBlank(text) != std::string_view::npos;
 }
 
 std::string FoldedQuestion(const TQuestionRecord& record) {
@@ -340,8 +459,8 @@ std::string FoldedQuestion(const TQuestionRecord& record) {
 
 std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records) {
     std::vector<Problem> problems;
-    QuestionIndex questions(records.size());
-    char folded[kFoldedQuestionMax];
+    QuestionIndex questions(records);
+    const Fingerprints& fingerprints = QuestionFingerprints();
 
     for (std::size_t index = 0; index < records.size(); ++index) {
         const TQuestionRecord& r = records[index];
@@ -350,36 +469,35 @@ std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records) {
             problems.push_back({number, kind, other, {first, second}});
         };
 
-        const std::string_view question(folded, FoldQuestion(r, folded));
-        const std::size_t hash = question.empty() ? 0 : questions.Hash(question);
+        const std::uint64_t fingerprint = fingerprints.Of(r);
+        questions.Prefetch(fingerprint);
 
         if (!IsFilled(r.Line1) && !IsFilled(r.Line2) && !IsFilled(r.Line3))
             add(ProblemKind::EmptyQuestion);
 
-        std::array<std::string_view, 5> answers;
-        std::array<bool, 5> filled{};
-        int filledCount = 0;
-        const std::array<std::string_view, 5> raw = {r.AnswerA, r.AnswerB, r.AnswerC, r.AnswerD,
-                                                     r.AnswerE};
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            answers[i] = TrimBlanks(raw[i]);
-            filled[i] = !answers[i].empty();
-            filledCount += filled[i] ? 1 : 0;
+        const std::array<std::string_view, 5> answers = {r.AnswerA, r.AnswerB, r.AnswerC, r.AnswerD,
+                                                         r.AnswerE};
+        std::array<std::size_t, 5> lead{};
+        unsigned filled = 0;  // a bit per answer, a to e
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            lead[i] = FirstNonBlank(answers[i]);
+            filled |= unsigned{lead[i] != std::string_view::npos} << i;
         }
+        const int filledCount = std::popcount(filled);
         if (filledCount < 2) add(ProblemKind::TooFewAnswers);
 
-        if (r.RightAnswer >= 'a' && r.RightAnswer <= 'e' && !filled[r.RightAnswer - 'a'])
+        if (r.RightAnswer >= 'a' && r.RightAnswer <= 'e' &&
+            (filled >> (r.RightAnswer - 'a') & 1) == 0)
             add(ProblemKind::RightAnswerEmpty, r.RightAnswer);
 
-        for (std::size_t i = 1; i < filled.size(); ++i) {
-            if (filled[i] && !filled[i - 1]) {
-                add(ProblemKind::AnswerGap, static_cast<char>('a' + i));
-                break;
-            }
-        }
+        // The first filled answer after the first empty one.
+        const int firstEmpty = std::countr_one(filled);
+        if ((filled >> firstEmpty) != 0)
+            add(ProblemKind::AnswerGap,
+                static_cast<char>('a' + firstEmpty + std::countr_zero(filled >> firstEmpty)));
 
         std::size_t first = 0, second = 0;
-        if (FindEqualAnswers(answers, filled, first, second))
+        if (filledCount >= 2 && FindEqualAnswers(answers, lead, first, second))
             add(ProblemKind::SameAnswers, static_cast<char>('a' + first),
                 static_cast<char>('a' + second));
 
@@ -387,8 +505,11 @@ std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records) {
             add(ProblemKind::UnknownRightAnswer, r.RightAnswer);
         if (LevelIndex(r.Level) < 0) add(ProblemKind::UnknownLevel, r.Level);
 
-        if (!question.empty()) {
-            const std::int32_t earlier = questions.FirstWith(question, hash, number);
+        // A question without letters or digits has no pairs; a fingerprint of 0 may still
+        // come from one that has some.
+        char folded[kFoldedQuestionMax];
+        if (fingerprint != 0 || FoldQuestion(r, folded) != 0) {
+            const std::int32_t earlier = questions.FirstWith(fingerprint, number);
             if (earlier != number) add(ProblemKind::DuplicateQuestion, 0, 0, earlier);
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -326,6 +327,50 @@ TEST(FileCheck, FoldedQuestionFollowsTheRuleForAnyBytes) {
         ASSERT_EQ(FoldedQuestion(r), PlainFoldedQuestion(r))
             << r.Line1.str() << "|" << r.Line2.str() << "|" << r.Line3.str();
     }
+}
+
+// Questions of a few words in any order, spelling, case, punctuation and split over the lines:
+// many fold alike, and many more have the same words in another order. Each duplicate names
+// the first record whose question folds alike, as the plain rule finds it.
+TEST(FileCheck, DuplicatesAmongFewWordsInAnyOrderNameTheFirstAlikeRecord) {
+    const std::vector<std::vector<std::string>> spellings = {
+        {"Größe", "GROESSE", "groeße"},
+        {"Ulm", "ULM", "ulm"},
+        {"Maß", "MASS", "mass"},
+        {"über", "Ueber", "ÜBER"},
+        {"1"},
+        {"11"},
+        {"a"},
+        {"ae", "ä", "Ä"},
+    };
+    const std::vector<std::string> gaps = {" ", ", ", "  ", "?", " - ", "!"};
+    std::mt19937 random(11);
+    std::vector<TQuestionRecord> records;
+    for (int i = 0; i < 600; ++i) {
+        std::vector<std::string> lines(3);
+        std::size_t line = 0;
+        const int words = 1 + static_cast<int>(random() % 4);
+        for (int w = 0; w < words; ++w) {
+            const auto& word = spellings[random() % spellings.size()];
+            if (line < 2 && random() % 3 == 0) ++line;
+            lines[line] += word[random() % word.size()] + gaps[random() % gaps.size()];
+        }
+        records.push_back(
+            Record('a', 'A', {lines[0].c_str(), lines[1].c_str(), lines[2].c_str()}, {"1", "2"}));
+    }
+    std::map<std::string, int> firstWith;
+    std::vector<std::pair<int, int>> expected;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const std::string folded = PlainFoldedQuestion(records[static_cast<std::size_t>(i)]);
+        if (folded.empty()) continue;
+        const auto [it, first] = firstWith.emplace(folded, i + 1);
+        if (!first) expected.emplace_back(i + 1, it->second);
+    }
+    std::vector<std::pair<int, int>> found;
+    for (const Problem& p : FindProblems(records))
+        if (p.kind == K::DuplicateQuestion) found.emplace_back(p.record, p.other);
+    EXPECT_EQ(found, expected);
+    EXPECT_GT(expected.size(), 100u);  // the case is worth its name
 }
 
 TEST(FileCheck, EveryLaterCopyNamesTheFirstRecordWithThatQuestion) {
