@@ -197,12 +197,21 @@ QuestionLines LinesOf(const TQuestionRecord& record) {
     return {record.Line1.view(), record.Line2.view(), record.Line3.view()};
 }
 
-// The folded text of lines joined with a blank into out (kFoldedQuestionMax bytes); gives its
-// length. The folded question is its words, so it is the folded lines' words one after the
-// other.
-std::size_t FoldLines(std::span<const std::string_view> lines, char* out) {
+// The folded text of lines joined with a blank into out (kFoldedQuestionMax bytes, one more
+// with a state that has started); gives its length. The folded question is its words, so it is
+// the folded lines' words one after the other.
+// What folding has seen before a place: a letter or digit, and after it a byte that makes a
+// blank due before the next one.
+struct FoldState {
+    bool started = false;
+    bool blank = false;
+};
+
+std::size_t FoldLines(std::span<const std::string_view> lines, char* out, FoldState state = {}) {
     std::size_t n = 0;
-    bool blank = false;  // a blank is due before the next letter or digit
+    // A byte that folding never writes stands for what was written before.
+    if (state.started) out[n++] = '\x01';
+    bool blank = state.blank;  // a blank is due before the next letter or digit
     for (const std::string_view line : lines) {
         const char* p = line.data();
         const char* const end = p + line.size();
@@ -244,19 +253,35 @@ std::size_t FoldQuestion(const TQuestionRecord& record, char* out) {
 }
 
 // Whether two questions fold alike. Lines that are equal byte for byte at the start and at
-// the end fold alike, so only the lines between them are folded and compared.
+// the end fold alike, and so do the equal bytes at the start of the first line that differs:
+// only the rest is folded, from the state both questions are in there, and compared.
 bool SameFoldedQuestion(const TQuestionRecord& a, const TQuestionRecord& b) {
-    const QuestionLines x = LinesOf(a), y = LinesOf(b);
+    QuestionLines x = LinesOf(a), y = LinesOf(b);
     std::size_t from = 0, to = x.size();
     while (from < to && x[from] == y[from]) ++from;
     while (to > from && x[to - 1] == y[to - 1]) --to;
     if (from == to) return true;
-    char foldedA[kFoldedQuestionMax], foldedB[kFoldedQuestionMax];
+
+    const std::string_view line = x[from];
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(line.begin(), line.end(), y[from].begin(), y[from].end()).first -
+        line.begin());
+    const auto isWord = [](char c) { return kFolds[static_cast<unsigned char>(c)].word; };
+    FoldState state;
+    for (std::size_t i = 0; i < from && !state.started; ++i)
+        state.started = std::any_of(x[i].begin(), x[i].end(), isWord);
+    state.started = state.started || std::any_of(line.begin(), line.begin() + common, isWord);
+    // Lines are joined with a blank; within a line the last equal byte tells.
+    state.blank = common == 0 ? from > 0 : !isWord(line[common - 1]);
+    x[from].remove_prefix(common);
+    y[from].remove_prefix(common);
+
+    char foldedA[kFoldedQuestionMax + 1], foldedB[kFoldedQuestionMax + 1];
     const auto part = [from, to](const QuestionLines& lines) {
         return std::span<const std::string_view>(lines).subspan(from, to - from);
     };
-    return std::string_view(foldedA, FoldLines(part(x), foldedA)) ==
-           std::string_view(foldedB, FoldLines(part(y), foldedB));
+    return std::string_view(foldedA, FoldLines(part(x), foldedA, state)) ==
+           std::string_view(foldedB, FoldLines(part(y), foldedB, state));
 }
 
 // A fingerprint of the folded question, found in one pass over the lines' bytes without
@@ -266,6 +291,8 @@ bool SameFoldedQuestion(const TQuestionRecord& a, const TQuestionRecord& b) {
 // Questions with the same fingerprint are then compared folded.
 class Fingerprints {
 public:
+    Fingerprints(const Fingerprints&) = delete;  // rowAfter_ points into pairs_
+    Fingerprints& operator=(const Fingerprints&) = delete;
     Fingerprints() {
         // Classes of the folded characters: 0 the blank, then digits and letters; each pair
         // of characters that one byte folds to has a column of its own after them.
@@ -283,6 +310,7 @@ public:
         pairs_.assign(std::size_t{classes} * kColumns, 0);
         std::uint32_t column = classes;
         std::array<std::uint16_t, 128 * 128> twoCharColumn{};
+        std::array<std::uint32_t, 256> nextRow{};  // a blank's is row 0
         for (int byte = 0; byte < 256; ++byte) {
             const CompareFold& f = kFolds[byte];
             if (!f.word) continue;  // a blank: column 0, after it row 0
@@ -302,20 +330,21 @@ public:
                     pairs_[row * kColumns + own] = value(row, first);
             }
             column_[byte] = static_cast<std::uint8_t>(own);
-            nextRow_[byte] = static_cast<std::uint16_t>(last * kColumns);
+            nextRow[byte] = last * kColumns;
         }
+        for (int byte = 0; byte < 256; ++byte) rowAfter_[byte] = pairs_.data() + nextRow[byte];
     }
 
     std::uint64_t Of(const TQuestionRecord& record) const {
         std::uint64_t sum = 0;
         for (const std::string_view line :
              {record.Line1.view(), record.Line2.view(), record.Line3.view()}) {
-            std::uint32_t row = 0;  // the lines are joined with a blank
+            const std::uint64_t* row = pairs_.data();  // the lines are joined with a blank
 #pragma GCC unroll 4
             for (const char c : line) {
                 const auto byte = static_cast<unsigned char>(c);
-                sum += pairs_[row + column_[byte]];
-                row = nextRow_[byte];
+                sum += row[column_[byte]];
+                row = rowAfter_[byte];
             }
         }
         return sum;
@@ -323,9 +352,9 @@ public:
 
 private:
     static constexpr std::uint32_t kColumns = 48;  // 37 classes and the four pairs ae, oe, ue, ss
-    // Per byte: its column, and the offset of the row that follows it.
+    // Per byte: its column, and the row that follows it.
     std::array<std::uint8_t, 256> column_{};
-    std::array<std::uint16_t, 256> nextRow_{};
+    std::array<const std::uint64_t*, 256> rowAfter_{};
     std::vector<std::uint64_t> pairs_;  // rows by the character before, columns as above
 };
 

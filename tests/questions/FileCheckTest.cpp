@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <random>
@@ -371,6 +372,63 @@ TEST(FileCheck, DuplicatesAmongFewWordsInAnyOrderNameTheFirstAlikeRecord) {
         if (p.kind == K::DuplicateQuestion) found.emplace_back(p.record, p.other);
     EXPECT_EQ(found, expected);
     EXPECT_GT(expected.size(), 100u);  // the case is worth its name
+}
+
+// A question and the same with one byte changed, put in, taken out or a line ended elsewhere:
+// the second is a duplicate exactly when the plain rule folds both alike (and not to nothing).
+TEST(FileCheck, NearCopiesAreDuplicatesExactlyWhenTheyFoldAlike) {
+    const std::string bytes =
+        "aAzZ09  .,\x84\x8E\x94\x81\xE1\x82"
+        "e";
+    std::mt19937 random(5);
+    const auto pick = [&] { return bytes[random() % bytes.size()]; };
+    int alike = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::array<std::string, 3> lines;
+        for (std::string& line : lines) {
+            line.resize(random() % 12);
+            for (char& c : line) c = pick();
+        }
+        std::array<std::string, 3> changed = lines;
+        std::string& line = changed[random() % 3];
+        const std::size_t at = line.empty() ? 0 : random() % (line.size() + 1);
+        switch (random() % 4) {
+            case 0:
+                if (at < line.size()) line[at] = pick();
+                break;
+            case 1:
+                line.insert(at, 1, pick());
+                break;
+            case 2:
+                if (at < line.size()) line.erase(at, 1);
+                break;
+            default: {  // the rest of the line moves to the start of the next one
+                const std::size_t k = static_cast<std::size_t>(&line - changed.data());
+                if (k < 2) {
+                    changed[k + 1].insert(0, line.substr(at));
+                    line.resize(at);
+                }
+            }
+        }
+        std::vector<TQuestionRecord> records(2);
+        for (std::size_t i = 0; i < 3; ++i) {
+            ShortString<50>* fields[] = {&records[0].Line1, &records[0].Line2, &records[0].Line3};
+            ShortString<50>* others[] = {&records[1].Line1, &records[1].Line2, &records[1].Line3};
+            *fields[i] = lines[i];
+            *others[i] = changed[i];
+        }
+        const std::string folded = PlainFoldedQuestion(records[0]);
+        const bool duplicate = !folded.empty() && folded == PlainFoldedQuestion(records[1]);
+        alike += duplicate ? 1 : 0;
+        bool found = false;
+        for (const Problem& p : FindProblems(records))
+            found = found || (p.kind == K::DuplicateQuestion && p.record == 2 && p.other == 1);
+        ASSERT_EQ(found, duplicate)
+            << "[" << lines[0] << "|" << lines[1] << "|" << lines[2] << "] [" << changed[0] << "|"
+            << changed[1] << "|" << changed[2] << "]";
+    }
+    EXPECT_GT(alike, 400);  // both outcomes are tried often
+    EXPECT_LT(alike, 3600);
 }
 
 TEST(FileCheck, EveryLaterCopyNamesTheFirstRecordWithThatQuestion) {
