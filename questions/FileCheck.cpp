@@ -508,11 +508,13 @@ std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records) {
                                                          r.AnswerE};
         std::array<std::size_t, 5> lead{};
         unsigned filled = 0;  // a bit per answer, a to e
+        int filledCount = 0;
         for (std::size_t i = 0; i < answers.size(); ++i) {
             lead[i] = FirstNonBlank(answers[i]);
-            filled |= unsigned{lead[i] != std::string_view::npos} << i;
+            const bool isFilled = lead[i] != std::string_view::npos;
+            filled |= unsigned{isFilled} << i;
+            filledCount += isFilled ? 1 : 0;
         }
-        const int filledCount = std::popcount(filled);
         if (filledCount < 2) add(ProblemKind::TooFewAnswers);
 
         if (r.RightAnswer >= 'a' && r.RightAnswer <= 'e' &&
