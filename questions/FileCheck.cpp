@@ -130,12 +130,14 @@ bool FindEqualAnswers(const std::array<std::string_view, 5>& answers,
         const std::string_view text = answers[i].substr(lead[i]);
         return text.substr(0, text.find_last_not_of(' ') + 1);
     };
-    // The pairs whose heads agree, in the order first, second; most records have none.
-    constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 10> kPairs = {
+    // The pairs whose heads agree, a bit each in the order first, second; most records have
+    // none.
+    static constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 10> kPairs = {
         {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}};
-    const auto same = [&head](int a, int b, int k) { return unsigned{head[a] == head[b]} << k; };
-    unsigned agree = same(0, 1, 0) | same(0, 2, 1) | same(0, 3, 2) | same(0, 4, 3) | same(1, 2, 4) |
-                     same(1, 3, 5) | same(1, 4, 6) | same(2, 3, 7) | same(2, 4, 8) | same(3, 4, 9);
+    unsigned agree = [&head]<std::size_t... K>(std::index_sequence<K...>) {
+        return ((unsigned{head[kPairs[K].first] == head[kPairs[K].second]} << K) | ...);
+    }
+    (std::make_index_sequence<kPairs.size()>{});
     for (; agree != 0; agree &= agree - 1) {
         const auto [a, b] = kPairs[static_cast<std::size_t>(std::countr_zero(agree))];
         if (FoldedEqual(trimmed(a), trimmed(b))) {
@@ -197,9 +199,6 @@ QuestionLines LinesOf(const TQuestionRecord& record) {
     return {record.Line1.view(), record.Line2.view(), record.Line3.view()};
 }
 
-// The folded text of lines joined with a blank into out (kFoldedQuestionMax bytes, one more
-// with a state that has started); gives its length. The folded question is its words, so it is
-// the folded lines' words one after the other.
 // What folding has seen before a place: a letter or digit, and after it a byte that makes a
 // blank due before the next one.
 struct FoldState {
@@ -207,6 +206,9 @@ struct FoldState {
     bool blank = false;
 };
 
+// The folded text of lines joined with a blank into out (kFoldedQuestionMax bytes, one more
+// with a state that has started); gives its length. The folded question is its words, so it is
+// the folded lines' words one after the other.
 std::size_t FoldLines(std::span<const std::string_view> lines, char* out, FoldState state = {}) {
     std::size_t n = 0;
     // A byte that folding never writes stands for what was written before.
@@ -337,8 +339,7 @@ public:
 
     std::uint64_t Of(const TQuestionRecord& record) const {
         std::uint64_t sum = 0;
-        for (const std::string_view line :
-             {record.Line1.view(), record.Line2.view(), record.Line3.view()}) {
+        for (const std::string_view line : LinesOf(record)) {
             const std::uint64_t* row = pairs_.data();  // the lines are joined with a blank
 #pragma GCC unroll 4
             for (const char c : line) {
