@@ -1,6 +1,7 @@
 #include "about/About.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -40,8 +41,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
     Comments = ui_->Comments;
     Copyright = ui_->Copyright;
     Version = ui_->Version;
-    Version->setText(
-        QStringLiteral("Version %1 für Windows (32-Bit)").arg(QLatin1String(borvan::kVersion)));
     ProductName = ui_->ProductName;
     Bevel1 = ui_->Bevel1;
     Button1 = ui_->Button1;
@@ -80,14 +79,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
     VeloraHotLabel1->AColor = clPurple;
     VeloraHotLabel1->MouseInPos = true;
 
-    // ProductName and the link size themselves to their text; the word-wrapped notices grow
-    // downwards when needed. Version has a fixed size meant for a narrower font than most
-    // systems have, so it may widen too rather than cut the version.
-    FitLabel(ProductName);
-    FitLabel(Version);
-    FitLabel(VeloraHotLabel1);
-    FitLabel(Comments);
-    FitLabel(Label2);
+    ShowTexts();
 
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(VeloraHotLabel1, &TVeloraHotLabel::clicked, this, &TAboutBox::Label1Click);
@@ -97,8 +89,29 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
 
 TAboutBox::~TAboutBox() = default;
 
+void TAboutBox::ShowTexts() {
+    Version->setText(tr("Version %1 für Windows (32-Bit)").arg(QLatin1String(borvan::kVersion)));
+    // ProductName and the link size themselves to their text; the word-wrapped notices grow
+    // downwards when needed. Version has a fixed size meant for a narrower font than most
+    // systems have, so it may widen too rather than cut the version.
+    FitLabel(ProductName);
+    FitLabel(Version);
+    FitLabel(VeloraHotLabel1);
+    FitLabel(Comments);
+    FitLabel(Label2);
+}
+
+void TAboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        ShowTexts();
+        setWindowTitle(tr("Info über %1").arg(platform::ApplicationTitle()));
+    }
+    QDialog::changeEvent(event);
+}
+
 void TAboutBox::FormCreate() {
-    setWindowTitle(QStringLiteral("Info über ") + platform::ApplicationTitle());
+    setWindowTitle(tr("Info über %1").arg(platform::ApplicationTitle()));
     const QIcon icon = QApplication::windowIcon();
     ProgramIcon->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(32, 32));
 }

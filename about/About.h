@@ -40,8 +40,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The version line, and every label grown to its text.
+    void ShowTexts();
     std::unique_ptr<Ui::AboutBox> ui_;
 };
 

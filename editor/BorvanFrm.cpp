@@ -24,6 +24,7 @@
 #include "editor/FileCommands.h"
 #include "editor/HelpCommands.h"
 #include "editor/Icons.h"
+#include "editor/LanguageChoice.h"
 #include "editor/Names.h"
 #include "editor/QuestionDocument.h"
 #include "editor/RecordCommands.h"
@@ -41,10 +42,10 @@ bool ClipboardHasText() {
 
 // The longest texts of the two status panels: a file holds at most MaxRecords records.
 QString CountText(int count) {
-    return QStringLiteral("Datensätze: ") + QString::number(count);
+    return TBorvanFrm::tr("Datensätze: %1").arg(count);
 }
 QString IndexText(int number) {
-    return QStringLiteral("Datensatz Nr. ") + QString::number(number);
+    return TBorvanFrm::tr("Datensatz Nr. %1").arg(number);
 }
 
 }  // namespace
@@ -74,13 +75,9 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ui->Wiederherstellen1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
-    // Items that exist but are never shown.
-    ui->SpracheLanguage1->menuAction()->setVisible(false);
     auto* languages = new QActionGroup(this);
     for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1}) languages->addAction(a);
-    ui->WeitereInfosundUpdates1->setStatusTip(QStringLiteral("Borvan-Webseite: ") +
-                                              QString::fromLatin1(BorvanWebPageAddress));
-    ui->WeitereInfosundUpdates1->setToolTip(ui->WeitereInfosundUpdates1->statusTip());
+    ShowWebPageHint();
 
     search_ = new SearchCommands(*this);
     ConnectCommands();
@@ -165,6 +162,10 @@ void TBorvanFrm::ConnectCommands() {
     command(ui->Rckwrtssuchen1, &QAction::triggered, [this] { Rckwrtssuchen1Click(); });
     command(ui->Ersetzen1, &QAction::triggered, [this] { Ersetzen1Click(); });
     command(ui->Rckgngig1, &QAction::triggered, [this] { Rckgngig1Click(); });
+    for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1})
+        command(a, &QAction::triggered, [a] {
+            platform::RunCommand([a] { UseLanguage(LanguageOfTag(a->property("tag").toInt())); });
+        });
     command(ui->Wiederherstellen1, &QAction::triggered, [this] { Wiederherstellen1Click(); });
 
     // Clipboard commands from the menu, the context menu and the tool bar.
@@ -244,9 +245,8 @@ void TBorvanFrm::FormCreate(const QStringList& arguments) {
     ui->Deutsch1->setProperty("tag", 1031);
     ui->English1->setProperty("tag", 1033);
     ui->Franais1->setProperty("tag", 1036);
-    ui->Deutsch1->setChecked(true);
-
-    setWindowTitle(borvan::ApplicationTitle + QStringLiteral(" (v 10.2 - drumpel xiii/mmv )"));
+    CheckLanguage();
+    ShowCaption();
 
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, Qt::white);
@@ -274,6 +274,40 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
 
 void TBorvanFrm::FormActivate() {
     platform::RunCommand([&] { ui->PasteButton->setEnabled(ClipboardHasText()); });
+}
+
+void TBorvanFrm::CheckLanguage() {
+    const int tag = LanguageTag(CurrentLanguage());
+    for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1})
+        if (a->property("tag").toInt() == tag) a->setChecked(true);
+}
+
+void TBorvanFrm::ShowWebPageHint() {
+    ui->WeitereInfosundUpdates1->setStatusTip(
+        tr("Borvan-Webseite: %1").arg(QString::fromLatin1(BorvanWebPageAddress)));
+    ui->WeitereInfosundUpdates1->setToolTip(ui->WeitereInfosundUpdates1->statusTip());
+}
+
+void TBorvanFrm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TBorvanFrm::Retranslate() {
+    // The form's texts come back as designed; what the window has set since follows from
+    // its state, so nothing typed or chosen is touched.
+    ui->retranslateUi(this);
+    ShowWebPageHint();
+    ShowCaption();
+    FitStatusPanels();
+    FitHintPanel();
+    const bool showsWindowHint = ui->HintPanel->text() == windowHint_;
+    ShowWindowHint();
+    if (showsWindowHint) DisplayHint(windowHint_);
+    UpdateStatus();
+    UpdateUndoActions();
+    CheckLanguage();
+    if (checks_) checks_->Retranslate();
 }
 
 void TBorvanFrm::DisplayHint(const QString& hint) {
@@ -333,8 +367,17 @@ bool TBorvanFrm::LoadFile(const QString& name) {
 }
 
 void TBorvanFrm::ShowFileCaption() {
-    setWindowTitle(borvan::ApplicationTitle + QStringLiteral(" - [") + document_->fileName() +
-                   QStringLiteral("]"));
+    captionNamesFile_ = true;
+    ShowCaption();
+}
+
+void TBorvanFrm::ShowCaption() {
+    if (captionNamesFile_)
+        setWindowTitle(borvan::ApplicationTitleText() + QStringLiteral(" - [") +
+                       document_->shownName() + QStringLiteral("]"));
+    else
+        setWindowTitle(borvan::ApplicationTitleText() +
+                       QStringLiteral(" (v 10.2 - drumpel xiii/mmv )"));
 }
 
 void TBorvanFrm::ShowRecord() {
@@ -374,6 +417,7 @@ void TBorvanFrm::UpdateAnswerButtons() {
 }
 
 void TBorvanFrm::SetFileOpen(bool open) {
+    fileShown_ = open;
     ui->Bearbeiten1->menuAction()->setVisible(open);
     ui->Datensatz1->menuAction()->setVisible(open);
     for (QAction* a :
@@ -391,15 +435,22 @@ void TBorvanFrm::SetFileOpen(bool open) {
     // Adding a record is possible whenever a file is open, like its menu item.
     ui->AddButton->setEnabled(open);
 
-    const QRect hint = ui->HintPanel->geometry();
-    ui->HintPanel->setGeometry(0, hint.y(), open ? ui->NumberOfPanel->x() : ui->Panel2->width(),
-                               hint.height());
-    windowHint_ = open ? QString()
-                       : QStringLiteral(
-                             "Klicken Sie auf \"Neu\" oder \"Öffnen\", um eine "
-                             "Mirelo-Datei zu bearbeiten...");
-    ui->ClientArea->setStatusTip(windowHint_);
+    FitHintPanel();
+    ShowWindowHint();
     UpdateUndoActions();
+}
+
+void TBorvanFrm::FitHintPanel() {
+    const QRect hint = ui->HintPanel->geometry();
+    ui->HintPanel->setGeometry(
+        0, hint.y(), fileShown_ ? ui->NumberOfPanel->x() : ui->Panel2->width(), hint.height());
+}
+
+void TBorvanFrm::ShowWindowHint() {
+    windowHint_ = fileShown_ ? QString()
+                             : tr("Klicken Sie auf \"Neu\" oder \"Öffnen\", um eine "
+                                  "Mirelo-Datei zu bearbeiten...");
+    ui->ClientArea->setStatusTip(windowHint_);
 }
 
 void TBorvanFrm::SetModified(bool modified) {
@@ -430,12 +481,11 @@ void TBorvanFrm::UserChanged() {
 void TBorvanFrm::UpdateUndoActions() {
     const RecordCommands::UndoState state = records_->Undoable();
     ui->Rckgngig1->setEnabled(state.canUndo);
-    ui->Rckgngig1->setText(state.canUndo ? QStringLiteral("&Rückgängig: ") + state.undoStep
-                                         : QStringLiteral("&Rückgängig"));
+    ui->Rckgngig1->setText(state.canUndo ? tr("&Rückgängig: %1").arg(state.undoStep)
+                                         : tr("&Rückgängig"));
     ui->Wiederherstellen1->setEnabled(state.canRedo);
-    ui->Wiederherstellen1->setText(state.canRedo
-                                       ? QStringLiteral("&Wiederherstellen: ") + state.redoStep
-                                       : QStringLiteral("&Wiederherstellen"));
+    ui->Wiederherstellen1->setText(state.canRedo ? tr("&Wiederherstellen: %1").arg(state.redoStep)
+                                                 : tr("&Wiederherstellen"));
 }
 
 // ---------------------------------------------------------------------------------------

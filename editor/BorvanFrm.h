@@ -143,6 +143,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -162,6 +163,16 @@ private:
     void ApplyModified(bool modified);
     // The caption that names the open file.
     void ShowFileCaption();
+    // The caption as it stands (the program's, or the open file's), in the editor's language.
+    void ShowCaption();
+    void FitHintPanel();
+    // The hint the window shows where a control has none: how to begin while no file is open.
+    void ShowWindowHint();
+    // Every text that is not the form's own, after a change of language.
+    void Retranslate();
+    // The language menu's item of the language the editor speaks is checked.
+    void CheckLanguage();
+    void ShowWebPageHint();
 
     std::unique_ptr<Ui::TBorvanFrm> ui;
     QuestionDocument* document_;
@@ -174,4 +185,6 @@ private:
     std::unique_ptr<EditCommands> edits_;
     QString selection_;
     QString windowHint_;
+    bool fileShown_ = false;
+    bool captionNamesFile_ = false;
 };

@@ -1,5 +1,6 @@
 #include "editor/CheckDialog.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,6 @@ constexpr int kFieldRole = Qt::UserRole + 1;
 
 TCheckDlg::TCheckDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CheckDlg"));
-    setWindowTitle(QStringLiteral("Datei prüfen"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);
     setFont(platform::FormFont(11));
@@ -30,15 +30,11 @@ TCheckDlg::TCheckDlg(QWidget* parent) : QDialog(parent) {
     ProblemList = new QTreeWidget(this);
     ProblemList->setObjectName(QStringLiteral("ProblemList"));
     ProblemList->setColumnCount(3);
-    ProblemList->setHeaderLabels(
-        {QStringLiteral("Datensatz"), QStringLiteral("Feld"), QStringLiteral("Problem")});
     ProblemList->setRootIsDecorated(false);
     ProblemList->setUniformRowHeights(true);
     ProblemList->setAllColumnsShowFocus(true);
     ProblemList->header()->setStretchLastSection(true);
-    ProblemList->setToolTip(QStringLiteral("Doppelklick oder Eingabetaste: zur Frage springen"));
-    ProblemList->setStatusTip(
-        QStringLiteral("Springt mit Doppelklick oder Eingabetaste zu der Frage und dem Feld"));
+    ShowTexts();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(HintLabel);
@@ -46,6 +42,35 @@ TCheckDlg::TCheckDlg(QWidget* parent) : QDialog(parent) {
 
     connect(ProblemList, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { Choose(item); });
+}
+
+void TCheckDlg::ShowTexts() {
+    setWindowTitle(tr("Datei prüfen"));
+    ProblemList->setHeaderLabels({tr("Datensatz"), tr("Feld"), tr("Problem")});
+    ProblemList->setToolTip(tr("Doppelklick oder Eingabetaste: zur Frage springen"));
+    ProblemList->setStatusTip(
+        tr("Springt mit Doppelklick oder Eingabetaste zu der Frage und dem Feld"));
+}
+
+void TCheckDlg::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+        ShowHint();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TCheckDlg::ShowHint() {
+    if (outdated_)
+        HintLabel->setText(
+            tr("Die Datei wurde seit der Prüfung geändert. Wählen Sie "
+               "\"Datei prüfen\" (F7) erneut, um die Liste neu "
+               "aufzubauen."));
+    else if (problemCount_ == 0)
+        HintLabel->setText(tr("Keine Probleme gefunden."));
+    else
+        HintLabel->setText(
+            tr("Probleme: %1, betroffene Fragen: %2.").arg(problemCount_).arg(affectedRecords_));
 }
 
 void TCheckDlg::ShowProblems(const std::vector<Problem>& problems) {
@@ -66,17 +91,15 @@ void TCheckDlg::ShowProblems(const std::vector<Problem>& problems) {
     ProblemList->addTopLevelItems(items);
     for (int column = 0; column < 2; ++column) ProblemList->resizeColumnToContents(column);
     if (!items.isEmpty()) ProblemList->setCurrentItem(items.first());
-    HintLabel->setText(problems.empty() ? QStringLiteral("Keine Probleme gefunden.")
-                                        : QStringLiteral("Probleme: %1, betroffene Fragen: %2.")
-                                              .arg(problems.size())
-                                              .arg(RecordsWithProblems(problems)));
+    outdated_ = false;
+    problemCount_ = static_cast<qsizetype>(problems.size());
+    affectedRecords_ = RecordsWithProblems(problems);
+    ShowHint();
 }
 
 void TCheckDlg::MarkOutdated() {
-    HintLabel->setText(
-        QStringLiteral("Die Datei wurde seit der Prüfung geändert. Wählen Sie "
-                       "\"Datei prüfen\" (F7) erneut, um die Liste neu "
-                       "aufzubauen."));
+    outdated_ = true;
+    ShowHint();
 }
 
 void TCheckDlg::keyPressEvent(QKeyEvent* event) {

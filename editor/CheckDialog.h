@@ -31,7 +31,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Choose(QTreeWidgetItem* item);
+    void ShowTexts();
+    // The line above the list: the counts, or that the file changed since.
+    void ShowHint();
+
+    bool outdated_ = false;
+    qsizetype problemCount_ = 0;
+    std::int32_t affectedRecords_ = 0;
 };

@@ -15,12 +15,10 @@
 #include "platform/ErrorHandler.h"
 
 FileChecks::FileChecks(TBorvanFrm& window, QMenu* recordMenu) : QObject(&window), window_(window) {
-    Dateiprfen1 = new QAction(QStringLiteral("Datei &prüfen"), &window);
+    Dateiprfen1 = new QAction(&window);
     Dateiprfen1->setObjectName(QStringLiteral("Dateiprfen1"));
     Dateiprfen1->setShortcut(QKeySequence(Qt::Key_F7));
-    Dateiprfen1->setStatusTip(
-        QStringLiteral("Prüft alle Fragen der Datei und listet die Probleme auf"));
-    Dateiprfen1->setToolTip(Dateiprfen1->statusTip());
+    Retranslate();
     recordMenu->addSeparator()->setObjectName(QStringLiteral("N14"));
     recordMenu->addAction(Dateiprfen1);
     // The shortcut works wherever the focus is in the window, like the menu's others.
@@ -48,6 +46,12 @@ FileChecks::FileChecks(TBorvanFrm& window, QMenu* recordMenu) : QObject(&window)
     for (QLineEdit* edit : window.Form().TextEdits())
         connect(edit, &QLineEdit::textEdited, this, outdated);
     connect(Dateiprfen1, &QAction::triggered, this, [this] { Dateiprfen1Click(); });
+}
+
+void FileChecks::Retranslate() {
+    Dateiprfen1->setText(tr("Datei &prüfen"));
+    Dateiprfen1->setStatusTip(tr("Prüft alle Fragen der Datei und listet die Probleme auf"));
+    Dateiprfen1->setToolTip(Dateiprfen1->statusTip());
 }
 
 TCheckDlg* FileChecks::Dialog() const {
@@ -121,9 +125,8 @@ bool FileChecks::ConfirmExport() {
     if (count == 0) return true;
     const QString text =
         count == 1
-            ? QStringLiteral("1 Frage hat Probleme (Datei prüfen, F7). Trotzdem exportieren?")
-            : QStringLiteral("%1 Fragen haben Probleme (Datei prüfen, F7). Trotzdem exportieren?")
-                  .arg(count);
+            ? tr("1 Frage hat Probleme (Datei prüfen, F7). Trotzdem exportieren?")
+            : tr("%1 Fragen haben Probleme (Datei prüfen, F7). Trotzdem exportieren?").arg(count);
     return platform::MessageDlg(text, platform::MsgType::Confirmation,
                                 platform::mbYes | platform::mbNo) == platform::ModalResult::Yes;
 }

@@ -28,6 +28,9 @@ public:
     bool ConfirmExport();
     StatisticsTexts Statistics() const;
 
+    // The command's texts in the editor's language.
+    void Retranslate();
+
     // The problem list, once it was shown.
     TCheckDlg* Dialog() const;
 

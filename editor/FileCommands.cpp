@@ -14,17 +14,7 @@
 
 FileCommands::FileCommands(QuestionDocument& document, QWidget* owner)
     : document_(document), owner_(owner) {
-    OpenDialog1.title = QStringLiteral("Mirelo-Datei öffnen...");
-    OpenDialog1.filter =
-        QStringLiteral("Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*");
-
-    SaveDialog1.title = QStringLiteral("Fragedatei speichern...");
-    SaveDialog1.filter = QStringLiteral("Mirelo Fragedatei (*.qfd)|*.qfd");
     SaveDialog1.overwritePrompt = true;
-
-    SaveDialog2.title = QStringLiteral("Fragedatei exportieren...");
-    SaveDialog2.filter =
-        QStringLiteral("Mirelo Classic DOS-RAF (*.raf)|*.raf|Mirelo 2 Windows-RAF (*.raf)|*.raf");
     // The game looks for its files in lower case.
     SaveDialog2.defaultExt = QStringLiteral("raf");
     SaveDialog2.overwritePrompt = false;
@@ -34,18 +24,18 @@ bool FileCommands::LoadFile(const QString& name) {
     switch (QuestionDocument::KindOfName(name)) {
         case QuestionDocument::NameKind::Raf:
             if (document_.hiddenMode()) break;
-            platform::MessageDlg(QStringLiteral("RAF-Daten können momentan nicht gelesen werden!"),
+            platform::MessageDlg(tr("RAF-Daten können momentan nicht gelesen werden!"),
                                  platform::MsgType::Error, platform::mbCancel);
             return false;
         case QuestionDocument::NameKind::PlainText:
-            platform::MessageDlg(QStringLiteral("Dies ist aber kein Texteditor, gell?!"),
+            platform::MessageDlg(tr("Dies ist aber kein Texteditor, gell?!"),
                                  platform::MsgType::Warning, platform::mbYes);
             return false;
         case QuestionDocument::NameKind::Unknown: {
             const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(name));
-            platform::MessageDlg(QStringLiteral("Unbekanntes Dateiformat.\rKann Datei \"") + path +
-                                     QStringLiteral("\" nicht öffnen."),
-                                 platform::MsgType::Error, platform::mbCancel);
+            platform::MessageDlg(
+                tr("Unbekanntes Dateiformat.\rKann Datei \"%1\" nicht öffnen.").arg(path),
+                platform::MsgType::Error, platform::mbCancel);
             return false;
         }
         case QuestionDocument::NameKind::QuestionText:
@@ -64,8 +54,7 @@ bool FileCommands::LoadFile(const QString& name) {
 bool FileCommands::QuerySave() {
     if (!document_.isModified()) return true;
     const platform::ModalResult answer = platform::MessageDlg(
-        QStringLiteral("Die Datei \"") + document_.fileName() +
-            QStringLiteral("\" wurde geändert.\rÄnderungen speichern?"),
+        tr("Die Datei \"%1\" wurde geändert.\rÄnderungen speichern?").arg(document_.shownName()),
         platform::MsgType::Confirmation, platform::mbYes | platform::mbNo | platform::mbCancel);
     switch (answer) {
         case platform::ModalResult::Cancel:
@@ -89,8 +78,8 @@ bool FileCommands::Save() {
 
 bool FileCommands::SaveAs() {
     if (!document_.isOpen()) return false;
-    SaveDialog1.title = QStringLiteral("Fragedatei speichern...");
-    SaveDialog1.filter = QStringLiteral("Mirelo Fragedatei (*.qfd)|*.qfd");
+    SaveDialog1.title = tr("Fragedatei speichern...");
+    SaveDialog1.filter = tr("Mirelo Fragedatei (*.qfd)|*.qfd");
     if (!platform::ExecuteSaveDialog(owner_, SaveDialog1)) return false;
     document_.saveAs(SaveDialog1.fileName);
     return true;
@@ -100,12 +89,15 @@ void FileCommands::Export() {
     if (!document_.isOpen()) return;
     // Questions with problems are exported only when the user says so.
     if (checks_ && !checks_->ConfirmExport()) return;
-    SaveDialog2.title = QStringLiteral("Fragedatei exportieren...");
+    SaveDialog2.title = tr("Fragedatei exportieren...");
+    SaveDialog2.filter =
+        tr("Mirelo Classic DOS-RAF (*.raf)|*.raf|Mirelo 2 Windows-RAF (*.raf)|*.raf");
     if (!platform::ExecuteSaveDialog(owner_, SaveDialog2)) return;
     const QString name = SaveDialog2.fileName;
     if (!HasExportPrefix(QFile::encodeName(name).toStdString())) {
-        platform::MessageDlg(QString::fromUtf8(ExportRefusedMessage.data(),
-                                               static_cast<qsizetype>(ExportRefusedMessage.size())),
+        // The core's text, which borvan-cli prints too, in the editor's language.
+        platform::MessageDlg(tr("Der Export wurde abgebrochen:\rMirelo-RAF-Dateien müssen die "
+                                "Vorsilbe \"mir-\"\rim Dateinamen haben!"),
                              platform::MsgType::Error, platform::mbYes);
         return;
     }
@@ -114,6 +106,9 @@ void FileCommands::Export() {
 
 void FileCommands::Open() {
     if (!QuerySave()) return;
+    // Set on each use: the dialog speaks the language chosen last.
+    OpenDialog1.title = tr("Mirelo-Datei öffnen...");
+    OpenDialog1.filter = tr("Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*");
     if (!platform::ExecuteOpenDialog(owner_, OpenDialog1)) return;
     LoadFile(OpenDialog1.fileName);
 }
@@ -138,7 +133,7 @@ void FileCommands::FileInformation() {
     const StatisticsTexts statistics = checks_ ? checks_->Statistics() : StatisticsTexts{};
     const TMireloFile& file = *document_.file();
     TNeueDatDlg dialog(owner_);
-    dialog.setWindowTitle(QStringLiteral("Dateiinformationen"));
+    dialog.setWindowTitle(tr("Dateiinformationen"));
     dialog.TitleEdit->setText(dostext::Shown(file.Title));
     dialog.AutorInfoEdit->setText(dostext::Shown(file.AuthorInfo));
     dialog.CopyrightInfoEdit->setText(dostext::Shown(file.CopyrightInfo));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "platform/Dialogs.h"
@@ -13,6 +14,8 @@ struct StatisticsTexts;
 // flows that lead from the dialogs to the document. The three file dialogs live here, so
 // each keeps the name and filter entry chosen last.
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(FileCommands)
+
 public:
     // owner: the window that the dialogs belong to.
     FileCommands(QuestionDocument& document, QWidget* owner);

@@ -1,5 +1,6 @@
 #include "editor/HelpCommands.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "about/About.h"
@@ -13,12 +14,14 @@ namespace HelpCommands {
 
 namespace {
 
-const QString UsageMessage = QStringLiteral(
-    "Ungültiger Kommandozeilenparameter\r"
-    "Gültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
-    "[ Dateiname ] : Öffnet die Datei\r"
-    "-h :    ruft die Hilfe zu Borvan auf\r"
-    "-k :    konvertiert Datei von .DAT -> .RAF");
+QString UsageMessage() {
+    return QCoreApplication::translate("HelpCommands",
+                                       "Ungültiger Kommandozeilenparameter\r"
+                                       "Gültige Syntax:   BORVAN   [Optionen]   [DateiName]\r\r"
+                                       "[ Dateiname ] : Öffnet die Datei\r"
+                                       "-h :    ruft die Hilfe zu Borvan auf\r"
+                                       "-k :    konvertiert Datei von .DAT -> .RAF");
+}
 
 }  // namespace
 
@@ -35,10 +38,11 @@ void Context() {
 }
 
 void OfferWebPage(QWidget* parent) {
-    const platform::ModalResult answer =
-        platform::MessageDlg(QStringLiteral("Möchten Sie sich jetzt über Ihren lokalen Provider\r"
-                                            "mit der Borvan-Webseite verbinden?"),
-                             platform::MsgType::Confirmation, platform::mbYes | platform::mbNo);
+    const platform::ModalResult answer = platform::MessageDlg(
+        QCoreApplication::translate("HelpCommands",
+                                    "Möchten Sie sich jetzt über Ihren lokalen Provider\r"
+                                    "mit der Borvan-Webseite verbinden?"),
+        platform::MsgType::Confirmation, platform::mbYes | platform::mbNo);
     if (answer == platform::ModalResult::Yes)
         platform::ShellOpen(parent, QString::fromLatin1(BorvanWebPageAddress));
 }
@@ -52,7 +56,7 @@ void ShowStartSteps(const StartRequest& request) {
         if (step == StartRequest::Step::HelpContents)
             Contents();
         else
-            platform::MessageDlg(UsageMessage, platform::MsgType::Error, platform::mbCancel);
+            platform::MessageDlg(UsageMessage(), platform::MsgType::Error, platform::mbCancel);
     }
 }
 

@@ -34,7 +34,26 @@ QString LanguageCode(Language language) {
     return QStringLiteral("de");
 }
 
+int LanguageTag(Language language) {
+    switch (language) {
+        case Language::English:
+            return 1033;
+        case Language::French:
+            return 1036;
+        case Language::German:
+            break;
+    }
+    return 1031;
+}
+
+Language LanguageOfTag(int tag) {
+    for (Language language : {Language::English, Language::French})
+        if (LanguageTag(language) == tag) return language;
+    return Language::German;
+}
+
 namespace {
+Language g_language = Language::German;
 std::unique_ptr<QTranslator> g_editorTranslator;
 std::unique_ptr<QTranslator> g_qtTranslator;
 
@@ -44,7 +63,12 @@ std::unique_ptr<QTranslator> Installed(std::unique_ptr<QTranslator> translator) 
 }
 }  // namespace
 
+Language CurrentLanguage() {
+    return g_language;
+}
+
 void ApplyLanguage(Language language) {
+    g_language = language;
     g_editorTranslator.reset();
     g_qtTranslator.reset();
 

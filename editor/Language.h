@@ -17,6 +17,14 @@ Language SystemLanguage();
 // "de", "en" or "fr": the suffix of the translation files.
 QString LanguageCode(Language language);
 
+// The Windows language identifier the language menu's items carry: 1031, 1033, 1036; and
+// back, German for any other number.
+int LanguageTag(Language language);
+Language LanguageOfTag(int tag);
+
+// The language of the last ApplyLanguage; German before the first.
+Language CurrentLanguage();
+
 // Installs the translations of the language into the application: the editor's own
 // texts (none for German, whose texts are the source) and Qt's for its own dialogs,
 // in place of those of an earlier call. Every widget gets a LanguageChange event.

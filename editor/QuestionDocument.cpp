@@ -64,7 +64,9 @@ private:
 class QuestionDocument::AddStep : public Step {
 public:
     AddStep(QuestionDocument& document, int from, const TQuestionRecord& added)
-        : Step(document, QStringLiteral("Datensatz hinzufügen")), from_(from), added_(added) {}
+        : Step(document, QuestionDocument::tr("Datensatz hinzufügen")),
+          from_(from),
+          added_(added) {}
 
 private:
     void Undo(TMireloFile& file) override {
@@ -82,7 +84,7 @@ private:
 class QuestionDocument::DeleteStep : public Step {
 public:
     DeleteStep(QuestionDocument& document, int index, const TQuestionRecord& deleted)
-        : Step(document, QStringLiteral("Datensatz %1 löschen").arg(index + 1)),
+        : Step(document, QuestionDocument::tr("Datensatz %1 löschen").arg(index + 1)),
           index_(index),
           deleted_(deleted) {}
 
@@ -108,7 +110,7 @@ public:
         ShortString<255> copyright;
     };
     HeaderStep(QuestionDocument& document, Header before, Header after)
-        : Step(document, QStringLiteral("Dateiinformationen ändern")),
+        : Step(document, QuestionDocument::tr("Dateiinformationen ändern")),
           before_(std::move(before)),
           after_(std::move(after)) {}
 
@@ -181,6 +183,10 @@ QuestionDocument::~QuestionDocument() {
 
 bool QuestionDocument::isUntitled() const {
     return fileName_ == borvan::UntitledName;
+}
+
+QString QuestionDocument::shownName() const {
+    return isUntitled() ? borvan::UntitledNameText() : fileName_;
 }
 
 bool QuestionDocument::isModified() const {
@@ -348,17 +354,17 @@ QString QuestionDocument::EditStepName(int index, const TQuestionRecord& before,
     if (SameExceptAnswers(before, after)) {
         std::vector<std::string_view> was = Answers(before), is = Answers(after);
         if (is.size() == was.size() + 1 && std::equal(was.begin(), was.end(), is.begin()))
-            return QStringLiteral("Antwort hinzufügen");
-        if (is.size() + 1 == was.size()) return QStringLiteral("Antwort entfernen");
+            return tr("Antwort hinzufügen");
+        if (is.size() + 1 == was.size()) return tr("Antwort entfernen");
         std::sort(was.begin(), was.end());
         std::sort(is.begin(), is.end());
-        if (is == was) return QStringLiteral("Antworten umordnen");
+        if (is == was) return tr("Antworten umordnen");
     }
-    return QStringLiteral("Datensatz %1 ändern").arg(index + 1);
+    return tr("Datensatz %1 ändern").arg(index + 1);
 }
 
 QString QuestionDocument::TakeOverStepName(int index) {
-    return QStringLiteral("Datensatz %1 übernehmen").arg(index + 1);
+    return tr("Datensatz %1 übernehmen").arg(index + 1);
 }
 
 void QuestionDocument::storeRecord(const TQuestionRecord& record, const QString& stepName) {

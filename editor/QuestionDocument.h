@@ -40,6 +40,8 @@ public:
     // The name the file was loaded or last saved under; "Unbenannt" for a new file.
     QString fileName() const { return fileName_; }
     bool isUntitled() const;
+    // The name as the window shows it: a new file's in the editor's language.
+    QString shownName() const;
     // The file under fileName() is a RAF file: a plain save must not write question text
     // over the game's file, so it asks for a name.
     bool readAsRaf() const { return readAsRaf_; }

@@ -1,5 +1,6 @@
 #include "editor/RecordCommands.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <algorithm>
 #include <optional>
@@ -73,11 +74,12 @@ void RecordCommands::GoTo(int index) {
 void RecordCommands::GoToDialog() {
     if (!document_.isOpen()) return;
     const std::int32_t current = document_.current();
-    const QString answer =
-        platform::InputBox(QStringLiteral("Zu Datensatz springen"),
-                           QStringLiteral("Geben Sie bitte den Index des Datensatzes an,\r"
-                                          "zu dem Sie springen wollen."),
-                           QString::number(current + 1));
+    const QString answer = platform::InputBox(
+        QCoreApplication::translate("RecordCommands", "Zu Datensatz springen"),
+        QCoreApplication::translate("RecordCommands",
+                                    "Geben Sie bitte den Index des Datensatzes an,\r"
+                                    "zu dem Sie springen wollen."),
+        QString::number(current + 1));
     const std::optional<std::int32_t> number = ParseInteger(answer.toStdString());
     if (!number) return;
     StoreRecord();

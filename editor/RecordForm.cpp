@@ -1,6 +1,7 @@
 #include "editor/RecordForm.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,8 @@ namespace {
 // little tighter (spaces first, then letters) so that it shows whole.
 void FitCaption(QLabel* label) {
     const int room = label->parentWidget()->width() - 2 - label->x();
+    // A caption of another language starts again from the form's own font.
+    label->setFont(label->parentWidget()->font());
     QFont font = label->font();
     for (int step = 1; label->sizeHint().width() > room && step <= 6; ++step) {
         if (step <= 2)
@@ -91,6 +94,15 @@ RecordForm::RecordForm(QWidget* parent)
 }
 
 RecordForm::~RecordForm() = default;
+
+void RecordForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // Captions and hints only: the edits, the list and the buttons keep what they hold.
+        ui->retranslateUi(this);
+        FitCaptions();
+    }
+    QFrame::changeEvent(event);
+}
 
 void RecordForm::FitCaptions() {
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3}) FitCaption(label);
@@ -251,9 +263,9 @@ void RecordForm::RemoveAnswer(int row) {
 void RecordForm::AddAnswerButtonClick() {
     platform::RunCommand([&] {
         if (ui->Answers->count() >= 5) {
-            platform::MessageDlg(QStringLiteral("Die maximal zulässige Antwortzahl ist erreicht.\r"
-                                                "Sie müsser zuerst eine Antwort, um wieder Platz\r"
-                                                "zu schaffen."),
+            platform::MessageDlg(tr("Die maximal zulässige Antwortzahl ist erreicht.\r"
+                                    "Sie müsser zuerst eine Antwort, um wieder Platz\r"
+                                    "zu schaffen."),
                                  platform::MsgType::Information, platform::mbOK);
             return;
         }

@@ -74,6 +74,9 @@ signals:
     // The user changed the record on screen.
     void changed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void RemoveAnswer(int row);
     int SelectedRow() const;

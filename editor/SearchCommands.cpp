@@ -171,8 +171,10 @@ void SearchCommands::ReplaceAll() {
             return;
         }
         QString question = tr("%1 in %2 ersetzen?")
-                               .arg(Plural(plan.count.matches, tr("Treffer"), tr("Treffer")),
-                                    Plural(plan.records, tr("Datensatz"), tr("Datensätzen")));
+                               .arg(Plural(plan.count.matches, tr("Treffer", "one match"),
+                                           tr("Treffer", "several matches")),
+                                    Plural(plan.records, tr("Datensatz", "one record"),
+                                           tr("Datensätzen", "in several records")));
         const int cut = plan.count.cutTexts;
         if (cut == 1)
             question += tr("\r1 Text wird dabei länger als sein Feld und am Ende gekürzt.");
@@ -187,9 +189,10 @@ void SearchCommands::ReplaceAll() {
         current_.reset();
         if (changed > 0) document.replaceTexts(tr("Alle ersetzen"), std::move(plan.changed));
         Tell(QString());
-        platform::MessageDlg(
-            tr("%1 geändert.").arg(Plural(changed, tr("Datensatz"), tr("Datensätze"))),
-            platform::MsgType::Information, platform::mbOK);
+        platform::MessageDlg(tr("%1 geändert.")
+                                 .arg(Plural(changed, tr("Datensatz", "one record"),
+                                             tr("Datensätze", "several records"))),
+                             platform::MsgType::Information, platform::mbOK);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,11 +19,14 @@
 namespace {
 
 template <typename Widget>
-Widget* Named(Widget* widget, const char* name, const QString& hint) {
+Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+void SetHint(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setStatusTip(hint);
-    return widget;
 }
 
 }  // namespace
@@ -32,51 +36,41 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     setModal(false);
     setFont(platform::FormFont(11));
 
-    text_ = Named(new QComboBox(this), "SearchText",
-                  tr("Der gesuchte Text; die Liste bietet die letzten zehn Suchtexte an"));
+    text_ = Named(new QComboBox(this), "SearchText");
     text_->setEditable(true);
     text_->setInsertPolicy(QComboBox::NoInsert);
     // No completion: it would quietly turn a typed "Don" into a remembered "Donau".
     text_->setCompleter(nullptr);
     text_->setMinimumWidth(220);
-    auto* textLabel = new QLabel(tr("Suchen &nach:"), this);
+    auto* textLabel = textLabel_ = new QLabel(this);
     textLabel->setBuddy(text_);
 
-    replacement_ = Named(new QLineEdit(this), "ReplaceText",
-                         tr("Der Text, der an die Stelle des gefundenen tritt"));
-    replaceLabel_ = new QLabel(tr("Ersetzen &durch:"), this);
+    replacement_ = Named(new QLineEdit(this), "ReplaceText");
+    replaceLabel_ = new QLabel(this);
     replaceLabel_->setBuddy(replacement_);
 
-    scope_ = Named(new QComboBox(this), "SearchScope", tr("Die Felder, die durchsucht werden"));
-    scope_->addItems({tr("Alle Felder"), tr("Frage"), tr("Antworten"), tr("Kommentar")});
-    auto* scopeLabel = new QLabel(tr("Suchen &in:"), this);
+    scope_ = Named(new QComboBox(this), "SearchScope");
+    for (int i = 0; i < 4; ++i) scope_->addItem(QString());
+    auto* scopeLabel = scopeLabel_ = new QLabel(this);
     scopeLabel->setBuddy(scope_);
 
-    matchCase_ = Named(new QCheckBox(tr("&Groß-/Kleinschreibung beachten"), this), "MatchCase",
-                       tr("Findet nur Text in genau dieser Groß- und Kleinschreibung"));
-    wholeWord_ = Named(new QCheckBox(tr("Nur &ganze Wörter"), this), "WholeWord",
-                       tr("Findet den Text nicht als Teil eines längeren Wortes"));
-    umlauts_ = Named(new QCheckBox(tr("Umlaute gleich behandeln"), this), "Umlauts",
-                     tr("ä und ae, ö und oe, ü und ue, ß und ss gelten als gleich"));
+    matchCase_ = Named(new QCheckBox(this), "MatchCase");
+    wholeWord_ = Named(new QCheckBox(this), "WholeWord");
+    umlauts_ = Named(new QCheckBox(this), "Umlauts");
 
-    auto* direction = new QGroupBox(tr("Richtung"), this);
-    forward_ = Named(new QRadioButton(tr("&Vorwärts"), direction), "Forward",
-                     tr("Sucht zum Ende der Datei hin"));
-    backward_ = Named(new QRadioButton(tr("&Rückwärts"), direction), "Backward",
-                      tr("Sucht zum Anfang der Datei hin"));
+    auto* direction = direction_ = new QGroupBox(this);
+    forward_ = Named(new QRadioButton(direction), "Forward");
+    backward_ = Named(new QRadioButton(direction), "Backward");
     forward_->setChecked(true);
     auto* directionLayout = new QVBoxLayout(direction);
     directionLayout->addWidget(forward_);
     directionLayout->addWidget(backward_);
 
-    findNext_ = Named(new QPushButton(tr("&Weitersuchen"), this), "FindNextButton",
-                      tr("Sucht die nächste Stelle"));
-    replace_ = Named(new QPushButton(tr("&Ersetzen"), this), "ReplaceButton",
-                     tr("Ersetzt die markierte Stelle und sucht die nächste"));
-    replaceAll_ = Named(new QPushButton(tr("&Alle ersetzen"), this), "ReplaceAllButton",
-                        tr("Ersetzt den Text in allen Datensätzen"));
-    close_ = Named(new QPushButton(tr("Schließen"), this), "CloseButton",
-                   tr("Schließt das Suchfenster"));
+    findNext_ = Named(new QPushButton(this), "FindNextButton");
+    replace_ = Named(new QPushButton(this), "ReplaceButton");
+    replaceAll_ = Named(new QPushButton(this), "ReplaceAllButton");
+    close_ = Named(new QPushButton(this), "CloseButton");
+    ShowTexts();
     // Enter anywhere in the window finds the next place.
     for (QPushButton* b : {replace_, replaceAll_, close_}) b->setAutoDefault(false);
     findNext_->setDefault(true);
@@ -117,6 +111,43 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     connect(replaceAll_, &QPushButton::clicked, this, &SearchDialog::ReplaceAllRequested);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::rejected, this, &SearchDialog::Closed);
+}
+
+void SearchDialog::ShowTexts() {
+    SetHint(text_, tr("Der gesuchte Text; die Liste bietet die letzten zehn Suchtexte an"));
+    textLabel_->setText(tr("Suchen &nach:"));
+    SetHint(replacement_, tr("Der Text, der an die Stelle des gefundenen tritt"));
+    replaceLabel_->setText(tr("Ersetzen &durch:"));
+    SetHint(scope_, tr("Die Felder, die durchsucht werden"));
+    const QStringList scopes = {tr("Alle Felder"), tr("Frage"), tr("Antworten"), tr("Kommentar")};
+    for (int i = 0; i < scopes.size(); ++i) scope_->setItemText(i, scopes.at(i));
+    scopeLabel_->setText(tr("Suchen &in:"));
+    matchCase_->setText(tr("&Groß-/Kleinschreibung beachten"));
+    SetHint(matchCase_, tr("Findet nur Text in genau dieser Groß- und Kleinschreibung"));
+    wholeWord_->setText(tr("Nur &ganze Wörter"));
+    SetHint(wholeWord_, tr("Findet den Text nicht als Teil eines längeren Wortes"));
+    umlauts_->setText(tr("Umlaute gleich behandeln"));
+    SetHint(umlauts_, tr("ä und ae, ö und oe, ü und ue, ß und ss gelten als gleich"));
+    direction_->setTitle(tr("Richtung"));
+    forward_->setText(tr("&Vorwärts"));
+    SetHint(forward_, tr("Sucht zum Ende der Datei hin"));
+    backward_->setText(tr("&Rückwärts"));
+    SetHint(backward_, tr("Sucht zum Anfang der Datei hin"));
+    findNext_->setText(tr("&Weitersuchen"));
+    SetHint(findNext_, tr("Sucht die nächste Stelle"));
+    replace_->setText(tr("&Ersetzen"));
+    SetHint(replace_, tr("Ersetzt die markierte Stelle und sucht die nächste"));
+    replaceAll_->setText(tr("&Alle ersetzen"));
+    SetHint(replaceAll_, tr("Ersetzt den Text in allen Datensätzen"));
+    close_->setText(tr("Schließen"));
+    SetHint(close_, tr("Schließt das Suchfenster"));
+    setWindowTitle(replaceMode_ ? tr("Ersetzen") : tr("Suchen"));
+}
+
+void SearchDialog::changeEvent(QEvent* event) {
+    // The texts only: what is typed and chosen stays; the window fits the new captions.
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
+    QDialog::changeEvent(event);
 }
 
 void SearchDialog::ShowFor(bool replace) {

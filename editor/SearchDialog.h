@@ -6,6 +6,7 @@
 #include "questions/Search.h"
 
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -47,11 +48,19 @@ signals:
     // Closed with Esc, "Schließen" or its close box: the main window takes the keyboard back.
     void Closed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void PlaceBesideParent();
+    // Captions, hints and the title in the editor's language.
+    void ShowTexts();
 
     QComboBox* text_;
+    QLabel* textLabel_;
     QLabel* replaceLabel_;
+    QLabel* scopeLabel_;
+    QGroupBox* direction_;
     QLineEdit* replacement_;
     QComboBox* scope_;
     QCheckBox* matchCase_;

@@ -1,14 +1,12 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "about/About.h"
 #include "editor/BorvanFrm.h"
 #include "editor/CommandLine.h"
-#include "editor/HelpTopics.h"
+#include "editor/ErrorMessages.h"
 #include "editor/Icons.h"
+#include "editor/LanguageChoice.h"
 #include "editor/Names.h"
 #include "platform/ErrorHandler.h"
 
@@ -18,14 +16,10 @@ int main(int argc, char** argv) {
     const QStringList arguments = ProgramArguments(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    // The program speaks German throughout, so Qt's own dialogs (the file dialogs, the
-    // edits' context texts) do too, whatever the system's language.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-    platform::SetApplicationTitle(borvan::ApplicationTitle);
-    BorvanHelp::Install();
+    // The system's language, German unless it is English or French; Qt's own dialogs (the
+    // file dialogs, the edits' context texts) speak it too. The core's errors are shown in it.
+    UseLanguage(SystemLanguage());
+    platform::SetMessageTranslator(&TranslatedErrorMessage);
     QApplication::setWindowIcon(BorvanIcons::ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(BORVAN_APP_ID));
 

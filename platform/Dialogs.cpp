@@ -15,7 +15,8 @@ namespace platform {
 
 namespace {
 
-// The German button texts, in the order the buttons stand in the box.
+// The German button texts, in the order the buttons stand in the box; shown in the
+// application's language.
 struct ButtonInfo {
     MsgButton flag;
     ModalResult result;
@@ -24,13 +25,18 @@ struct ButtonInfo {
 };
 
 const ButtonInfo kButtons[] = {
-    {mbYes, ModalResult::Yes, "&Ja", QMessageBox::YesRole},
-    {mbNo, ModalResult::No, "&Nein", QMessageBox::NoRole},
-    {mbOK, ModalResult::OK, "OK", QMessageBox::AcceptRole},
-    {mbCancel, ModalResult::Cancel, "Abbrechen", QMessageBox::RejectRole},
+    {mbYes, ModalResult::Yes, QT_TRANSLATE_NOOP("platform::Dialogs", "&Ja"), QMessageBox::YesRole},
+    {mbNo, ModalResult::No, QT_TRANSLATE_NOOP("platform::Dialogs", "&Nein"), QMessageBox::NoRole},
+    {mbOK, ModalResult::OK, QT_TRANSLATE_NOOP("platform::Dialogs", "OK"), QMessageBox::AcceptRole},
+    {mbCancel, ModalResult::Cancel, QT_TRANSLATE_NOOP("platform::Dialogs", "Abbrechen"),
+     QMessageBox::RejectRole},
 };
 
 constexpr const char* kResultProperty = "modalResult";
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("platform::Dialogs", text);
+}
 
 QMessageBox::Icon IconOf(MsgType type) {
     switch (type) {
@@ -110,8 +116,8 @@ public:
         label.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         dialog.setLabelText(label);
         dialog.setTextValue(defaultText);
-        dialog.setOkButtonText(QStringLiteral("OK"));
-        dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+        dialog.setOkButtonText(Translated("OK"));
+        dialog.setCancelButtonText(Translated("Abbrechen"));
         if (dialog.exec() != QDialog::Accepted) return defaultText;
         return dialog.textValue();
     }
@@ -143,13 +149,13 @@ DialogProvider& Provider() {
 QString MsgTypeTitle(MsgType type) {
     switch (type) {
         case MsgType::Warning:
-            return QStringLiteral("Warnung");
+            return QCoreApplication::translate("platform::Dialogs", "Warnung");
         case MsgType::Error:
-            return QStringLiteral("Fehler");
+            return QCoreApplication::translate("platform::Dialogs", "Fehler");
         case MsgType::Information:
-            return QStringLiteral("Informationen");
+            return QCoreApplication::translate("platform::Dialogs", "Informationen");
         case MsgType::Confirmation:
-            return QStringLiteral("Bestätigung");
+            return QCoreApplication::translate("platform::Dialogs", "Bestätigung");
     }
     return QString();
 }
@@ -189,7 +195,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type,
     const ModalResult escape = EscapeResult(buttons);
     for (const ButtonInfo& info : kButtons) {
         if (!(buttons & info.flag)) continue;
-        QPushButton* button = box->addButton(QString::fromUtf8(info.text), info.role);
+        QPushButton* button = box->addButton(Translated(info.text), info.role);
         button->setProperty(kResultProperty, static_cast<int>(info.result));
         if (info.flag == defaultFlag) defaultButton = button;
         if (info.result == escape) escapeButton = button;
@@ -273,8 +279,9 @@ bool NeedsOverwriteQuestion(const FileDialogState& state, bool save, const QStri
 
 std::unique_ptr<QMessageBox> CreateOverwriteQuestion(const QString& name, const QString& title,
                                                      QWidget* parent) {
-    return CreateMessageBox(QStringLiteral("%1 ist bereits vorhanden.\rMöchten Sie die Datei "
-                                           "ersetzen?")
+    return CreateMessageBox(QCoreApplication::translate("platform::Dialogs",
+                                                        "%1 ist bereits vorhanden.\rMöchten Sie "
+                                                        "die Datei ersetzen?")
                                 .arg(QFileInfo(name).fileName()),
                             MsgType::Warning, mbYes | mbNo, title, parent);
 }

@@ -1,5 +1,7 @@
 #include "platform/Help.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -32,6 +34,10 @@ QUrl PageUrl(const QString& page) {
     return QUrl(g_book.pageRoot).resolved(QUrl(page));
 }
 
+QString ViewerText(const char* text) {
+    return QCoreApplication::translate("platform::HelpViewer", text);
+}
+
 bool PageExists(const QString& page) {
     return QFile::exists(LocalPath(PageUrl(page)));
 }
@@ -59,23 +65,28 @@ class RealHelp : public HelpSystem {
 public:
     void helpCommand(const QString& helpFile, int command, const QString& data) override {
         show(helpFile, HelpPageForCommand(command, data),
-             QStringLiteral("Hilfebefehl %1").arg(command));
+             ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfebefehl %1")).arg(command));
     }
     void helpContext(const QString& helpFile, int context) override {
-        show(helpFile, HelpPageForContext(context), QStringLiteral("Hilfekontext %1").arg(context));
+        show(helpFile, HelpPageForContext(context),
+             ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfekontext %1")).arg(context));
     }
     void helpJump(const QString& helpFile, const QString& topic) override {
         show(helpFile, HelpPageForTopic(topic),
-             QStringLiteral("Hilfethema \u201E%1\u201C").arg(topic));
+             ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfethema \u201E%1\u201C"))
+                 .arg(topic));
     }
 
 private:
     static void show(const QString& helpFile, const QString& page, const QString& what) {
         if (!g_viewer) g_viewer = new HelpViewer;
         if (!IsOurHelpFile(helpFile)) {
-            g_viewer->showNotFound(helpFile.isEmpty()
-                                       ? QStringLiteral("Hilfedatei (keine angegeben)")
-                                       : QStringLiteral("Hilfedatei \u201E%1\u201C").arg(helpFile));
+            g_viewer->showNotFound(
+                helpFile.isEmpty() ? ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer",
+                                                                  "Hilfedatei (keine angegeben)"))
+                                   : ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer",
+                                                                  "Hilfedatei \u201E%1\u201C"))
+                                         .arg(helpFile));
         } else if (page.isEmpty() || !PageExists(page)) {
             g_viewer->showNotFound(what);
         } else {
@@ -160,7 +171,9 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
         const QUrl resolved =
             source().isValid() && name.isRelative() ? source().resolved(name) : name;
         if (!name.path().isEmpty() && !QFile::exists(LocalPath(resolved))) {
-            showNotFound(QStringLiteral("Seite \u201E%1\u201C").arg(name.path()));
+            showNotFound(
+                ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Seite \u201E%1\u201C"))
+                    .arg(name.path()));
             return;
         }
         notFound_ = false;
@@ -171,12 +184,14 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 void HelpBrowser::showNotFound(const QString& what) {
     notFound_ = true;
     // Leave the source as it was so "back" still leads somewhere sensible.
-    setHtml(QStringLiteral("<html><head><title>Nicht gefunden</title></head><body>"
-                           "<h2>Nicht gefunden</h2>"
-                           "<p>%1 ist in der Hilfe zu %2 nicht vorhanden.</p>"
-                           "<p>Weiter mit dem <a href=\"%3\">Inhalt</a> oder dem "
-                           "<a href=\"%4\">Stichwortverzeichnis</a>.</p>"
-                           "</body></html>")
+    notFoundWhat_ = what;
+    setHtml(ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer",
+                                         "<html><head><title>Nicht gefunden</title></head><body>"
+                                         "<h2>Nicht gefunden</h2>"
+                                         "<p>%1 ist in der Hilfe zu %2 nicht vorhanden.</p>"
+                                         "<p>Weiter mit dem <a href=\"%3\">Inhalt</a> oder dem "
+                                         "<a href=\"%4\">Stichwortverzeichnis</a>.</p>"
+                                         "</body></html>"))
                 .arg(Escaped(what), Escaped(ApplicationTitle()),
                      Escaped(PageUrl(g_book.contentsPage).toString()),
                      Escaped(PageUrl(g_book.indexPage).toString())));
@@ -184,13 +199,13 @@ void HelpBrowser::showNotFound(const QString& what) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" - Hilfe"));
     resize(560, 480);
 
-    auto* contents = new QPushButton(QStringLiteral("&Inhalt"), this);
-    auto* index = new QPushButton(QStringLiteral("In&dex"), this);
-    back_ = new QPushButton(QStringLiteral("&Zurück"), this);
-    forward_ = new QPushButton(QStringLiteral("&Weiter"), this);
+    auto* contents = contents_ = new QPushButton(this);
+    auto* index = index_ = new QPushButton(this);
+    back_ = new QPushButton(this);
+    forward_ = new QPushButton(this);
+    ShowTexts();
     contents->setObjectName(QStringLiteral("HelpContentsButton"));
     index->setObjectName(QStringLiteral("HelpIndexButton"));
     back_->setObjectName(QStringLiteral("HelpBackButton"));
@@ -224,7 +239,35 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
 }
 
+void HelpViewer::ShowTexts() {
+    setWindowTitle(tr("%1 - Hilfe").arg(ApplicationTitle()));
+    contents_->setText(tr("&Inhalt"));
+    index_->setText(tr("In&dex"));
+    back_->setText(tr("&Zurück"));
+    forward_->setText(tr("&Weiter"));
+}
+
+void HelpViewer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ShowTexts();
+        // The same page in the language of the book now installed; the way back led
+        // through pages of the other language, so it starts anew.
+        const QString shown = browser_->source().toString();
+        if (browser_->showingNotFound()) {
+            browser_->clearHistory();
+            browser_->showNotFound(browser_->notFoundWhat());
+        } else if (g_book.pageRoot != pageRoot_ && !pageRoot_.isEmpty() &&
+                   shown.startsWith(pageRoot_)) {
+            browser_->clearHistory();
+            browser_->setSource(QUrl(g_book.pageRoot + shown.mid(pageRoot_.size())));
+        }
+        pageRoot_ = g_book.pageRoot;
+    }
+    QWidget::changeEvent(event);
+}
+
 void HelpViewer::showPage(const QString& page) {
+    pageRoot_ = g_book.pageRoot;
     browser_->setSource(PageUrl(page));
     bringUp();
 }
@@ -235,7 +278,7 @@ void HelpViewer::showNotFound(const QString& what) {
 }
 
 void HelpViewer::bringUp() {
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" - Hilfe"));
+    setWindowTitle(tr("%1 - Hilfe").arg(ApplicationTitle()));
     // A viewer left minimised or behind another window comes to the front again.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

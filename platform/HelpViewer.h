@@ -26,12 +26,15 @@ public:
     explicit HelpBrowser(QWidget* parent = nullptr);
     void showNotFound(const QString& what);
     bool showingNotFound() const { return notFound_; }
+    // What the "not found" page shown last says is missing.
+    QString notFoundWhat() const { return notFoundWhat_; }
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
     bool notFound_ = false;
+    QString notFoundWhat_;
 };
 
 // The small help window: a row of buttons (contents, index, back, forward) over the pages.
@@ -49,11 +52,20 @@ public:
     QUrl currentPage() const { return browser_->source(); }
     bool showingNotFound() const { return browser_->showingNotFound(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void bringUp();
+    void ShowTexts();
     HelpBrowser* browser_;
+    QPushButton* contents_;
+    QPushButton* index_;
     QPushButton* back_;
     QPushButton* forward_;
+    // The book's page root when the page shown was chosen: a change of language shows
+    // the page of the same name under the new one.
+    QString pageRoot_;
 };
 
 // The real help system's window; nullptr until the first request has made it.

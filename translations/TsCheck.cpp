@@ -53,6 +53,30 @@ void Check(const Message& m, QList<TsProblem>& problems) {
     }
 }
 
+// A character that XML cannot carry as text, such as a carriage return, is written as
+// <byte value="xd"/>: read as the character it stands for.
+QChar ByteElement(QXmlStreamReader& xml) {
+    const QString value = xml.attributes().value(QLatin1String("value")).toString();
+    bool ok = false;
+    const uint code =
+        value.startsWith(QLatin1Char('x')) ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok, 10);
+    xml.skipCurrentElement();
+    return ok ? QChar(code) : QChar();
+}
+
+// The text of the element the reader stands on, up to its end, bytes included.
+QString ReadText(QXmlStreamReader& xml) {
+    const QString element = xml.name().toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == element) break;
+        if (xml.isCharacters()) text += xml.text();
+        if (xml.isStartElement() && xml.name() == QLatin1String("byte")) text += ByteElement(xml);
+    }
+    return text;
+}
+
 // Reads the translation element the reader stands on: its text, or its plural forms.
 void ReadTranslation(QXmlStreamReader& xml, Message& m) {
     m.hasTranslation = true;
@@ -62,8 +86,10 @@ void ReadTranslation(QXmlStreamReader& xml, Message& m) {
         xml.readNext();
         if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
         if (xml.isCharacters()) text += xml.text();
-        if (xml.isStartElement())  // numerusform or lengthvariant
-            m.forms.append(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text += ByteElement(xml);
+        else if (xml.isStartElement())  // numerusform or lengthvariant
+            m.forms.append(ReadText(xml));
     }
     if (m.forms.isEmpty()) m.forms.append(text);
 }
@@ -82,7 +108,7 @@ QList<TsProblem> CheckTranslationFile(const QByteArray& ts) {
                 message = Message{xml.lineNumber(), {}, false, {}, {}};
                 inMessage = true;
             } else if (inMessage && xml.name() == QLatin1String("source")) {
-                message.source = xml.readElementText();
+                message.source = ReadText(xml);
             } else if (inMessage && xml.name() == QLatin1String("translation")) {
                 ReadTranslation(xml, message);
             }

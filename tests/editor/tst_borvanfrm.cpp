@@ -508,7 +508,8 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     ScriptedDialogs dialogs;
     RecordingHelp help;
     TBorvanFrm w;
-    QVERIFY(!W<QMenu>(w, "SpracheLanguage1")->menuAction()->isVisible());
+    // The language menu is shown; choosing from it is tested with the translations.
+    QVERIFY(W<QMenu>(w, "SpracheLanguage1")->menuAction()->isVisible());
     QCOMPARE(A(w, "Deutsch1")->property("tag").toInt(), 1031);
     QCOMPARE(A(w, "English1")->property("tag").toInt(), 1033);
     QCOMPARE(A(w, "Franais1")->property("tag").toInt(), 1036);
@@ -528,7 +529,7 @@ void TestBorvanFrm::hiddenItemsDoNothing() {
     QTest::keyClick(&w, Qt::Key_F3, Qt::ShiftModifier);
     QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
     QVERIFY(!w.findChild<QWidget*>(QStringLiteral("SearchDialog"))->isVisible());
-    for (const char* name : {"Hilfeverwenden1", "English1"}) A(w, name)->trigger();
+    A(w, "Hilfeverwenden1")->trigger();
     QCOMPARE(dialogs.requestCount(), 0u);
     QVERIFY(help.requests.empty());
     QVERIFY(!w.Document().isOpen());

@@ -101,6 +101,13 @@ void TestTsCheck::oneMessage_data() {
     QTest::newRow("doubled ampersand does not stand for one")
         << Message("&amp;Suchen &amp;&amp; Ersetzen", Finished("Find &amp;&amp; replace"))
         << "4: no mnemonic in \"Find && replace\": \"&Suchen && Ersetzen\"";
+    QTest::newRow("line break written as a byte")
+        << Message("Zeile 1<byte value=\"xd\"/>Zeile %1",
+                   Finished("Line 1<byte value=\"xd\"/>Line %1"))
+        << QString();
+    QTest::newRow("a byte is part of the text it stands in")
+        << Message("&amp;Neu<byte value=\"xd\"/>%1", Finished("New<byte value=\"xd\"/>"))
+        << "4: placeholders differ in \"New\r\": \"&Neu\r%1\"";
     QTest::newRow("entity and lone ampersand are no mnemonic")
         << Message("A&amp;nbsp;B &amp; C", Finished("A B and C")) << QString();
 }
