@@ -461,7 +461,7 @@
         <translation>Removes the selected answer from the list</translation>
     </message>
     <message>
-        <location filename="../editor/RecordForm.cpp" line="265"/>
+        <location filename="../editor/RecordForm.cpp" line="266"/>
         <source>Die maximal zulässige Antwortzahl ist erreicht.<byte value="xd"/>Sie müsser zuerst eine Antwort, um wieder Platz<byte value="xd"/>zu schaffen.</source>
         <translation>The maximum number of answers has been reached.<byte value="xd"/>Remove an answer first to make room<byte value="xd"/>for a new one.</translation>
     </message>
@@ -568,157 +568,159 @@
 <context>
     <name>SearchDialog</name>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="36"/>
+        <location filename="../editor/SearchDialog.cpp" line="117"/>
         <source>Der gesuchte Text; die Liste bietet die letzten zehn Suchtexte an</source>
         <translation>The text to find; the list offers the last ten</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="42"/>
+        <location filename="../editor/SearchDialog.cpp" line="118"/>
         <source>Suchen &amp;nach:</source>
         <translation>Find &amp;what:</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="46"/>
+        <location filename="../editor/SearchDialog.cpp" line="119"/>
         <source>Der Text, der an die Stelle des gefundenen tritt</source>
         <translation>The text that takes the place of the one found</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="47"/>
+        <location filename="../editor/SearchDialog.cpp" line="120"/>
         <source>Ersetzen &amp;durch:</source>
         <translation>Replace w&amp;ith:</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="50"/>
+        <location filename="../editor/SearchDialog.cpp" line="121"/>
         <source>Die Felder, die durchsucht werden</source>
         <translation>The fields that are searched</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Alle Felder</source>
         <translation>All fields</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Frage</source>
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Antworten</source>
         <translation>Answers</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Kommentar</source>
         <translation>Comment</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="52"/>
+        <location filename="../editor/SearchDialog.cpp" line="124"/>
         <source>Suchen &amp;in:</source>
         <translation>&amp;Look in:</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="55"/>
+        <location filename="../editor/SearchDialog.cpp" line="125"/>
         <source>&amp;Groß-/Kleinschreibung beachten</source>
         <translation>Match &amp;case</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="56"/>
+        <location filename="../editor/SearchDialog.cpp" line="126"/>
         <source>Findet nur Text in genau dieser Groß- und Kleinschreibung</source>
         <translation>Finds only text in exactly this upper and lower case</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="57"/>
+        <location filename="../editor/SearchDialog.cpp" line="127"/>
         <source>Nur &amp;ganze Wörter</source>
         <translation>Whole w&amp;ords only</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="58"/>
+        <location filename="../editor/SearchDialog.cpp" line="128"/>
         <source>Findet den Text nicht als Teil eines längeren Wortes</source>
         <translation>Does not find the text as part of a longer word</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="59"/>
+        <location filename="../editor/SearchDialog.cpp" line="129"/>
         <source>Umlaute gleich behandeln</source>
         <translation>Treat umlauts as spelt out</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="60"/>
+        <location filename="../editor/SearchDialog.cpp" line="130"/>
         <source>ä und ae, ö und oe, ü und ue, ß und ss gelten als gleich</source>
         <translation>ä and ae, ö and oe, ü and ue, ß and ss count as the same</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="62"/>
+        <location filename="../editor/SearchDialog.cpp" line="131"/>
         <source>Richtung</source>
         <translation>Direction</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="63"/>
+        <location filename="../editor/SearchDialog.cpp" line="132"/>
         <source>&amp;Vorwärts</source>
         <translation>&amp;Forward</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="64"/>
+        <location filename="../editor/SearchDialog.cpp" line="133"/>
         <source>Sucht zum Ende der Datei hin</source>
         <translation>Searches towards the end of the file</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="65"/>
+        <location filename="../editor/SearchDialog.cpp" line="134"/>
         <source>&amp;Rückwärts</source>
         <translation>&amp;Backward</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="66"/>
+        <location filename="../editor/SearchDialog.cpp" line="135"/>
         <source>Sucht zum Anfang der Datei hin</source>
         <translation>Searches towards the beginning of the file</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="72"/>
+        <location filename="../editor/SearchDialog.cpp" line="136"/>
         <source>&amp;Weitersuchen</source>
         <translation>Find &amp;Next</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="73"/>
+        <location filename="../editor/SearchDialog.cpp" line="137"/>
         <source>Sucht die nächste Stelle</source>
         <translation>Finds the next occurrence</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="74"/>
+        <location filename="../editor/SearchDialog.cpp" line="138"/>
         <source>&amp;Ersetzen</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="75"/>
+        <location filename="../editor/SearchDialog.cpp" line="139"/>
         <source>Ersetzt die markierte Stelle und sucht die nächste</source>
         <translation>Replaces the selected occurrence and finds the next</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="76"/>
+        <location filename="../editor/SearchDialog.cpp" line="140"/>
         <source>&amp;Alle ersetzen</source>
         <translation>Replace &amp;All</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="77"/>
+        <location filename="../editor/SearchDialog.cpp" line="141"/>
         <source>Ersetzt den Text in allen Datensätzen</source>
         <translation>Replaces the text in all records</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="78"/>
+        <location filename="../editor/SearchDialog.cpp" line="142"/>
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="79"/>
+        <location filename="../editor/SearchDialog.cpp" line="143"/>
         <source>Schließt das Suchfenster</source>
         <translation>Closes the search window</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="124"/>
+        <location filename="../editor/SearchDialog.cpp" line="144"/>
+        <location filename="../editor/SearchDialog.cpp" line="155"/>
         <source>Ersetzen</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="124"/>
+        <location filename="../editor/SearchDialog.cpp" line="144"/>
+        <location filename="../editor/SearchDialog.cpp" line="155"/>
         <source>Suchen</source>
         <translation>Find</translation>
     </message>
@@ -726,13 +728,13 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../about/About.cpp" line="92"/>
+        <location filename="../about/About.cpp" line="93"/>
         <source>Version %1 für Windows (32-Bit)</source>
         <translation>Version %1 for Windows (32-bit)</translation>
     </message>
     <message>
-        <location filename="../about/About.cpp" line="107"/>
-        <location filename="../about/About.cpp" line="113"/>
+        <location filename="../about/About.cpp" line="108"/>
+        <location filename="../about/About.cpp" line="114"/>
         <source>Info über %1</source>
         <translation>About %1</translation>
     </message>
@@ -767,24 +769,24 @@
     <message>
         <location filename="../editor/BorvanFrm.ui" line="47"/>
         <location filename="../editor/BorvanFrm.ui" line="48"/>
-        <location filename="../editor/BorvanFrm.ui" line="368"/>
-        <location filename="../editor/BorvanFrm.ui" line="369"/>
+        <location filename="../editor/BorvanFrm.ui" line="370"/>
+        <location filename="../editor/BorvanFrm.ui" line="371"/>
         <source>Schneidet Text in die Zwischenablage aus</source>
         <translation>Cuts text to the clipboard</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="57"/>
         <location filename="../editor/BorvanFrm.ui" line="58"/>
-        <location filename="../editor/BorvanFrm.ui" line="375"/>
-        <location filename="../editor/BorvanFrm.ui" line="376"/>
+        <location filename="../editor/BorvanFrm.ui" line="377"/>
+        <location filename="../editor/BorvanFrm.ui" line="378"/>
         <source>Kopiert Text in die Zwischenablage</source>
         <translation>Copies text to the clipboard</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="67"/>
         <location filename="../editor/BorvanFrm.ui" line="68"/>
-        <location filename="../editor/BorvanFrm.ui" line="382"/>
-        <location filename="../editor/BorvanFrm.ui" line="383"/>
+        <location filename="../editor/BorvanFrm.ui" line="384"/>
+        <location filename="../editor/BorvanFrm.ui" line="385"/>
         <source>Fügt Text aus der Zwischenablage ein</source>
         <translation>Pastes text from the clipboard</translation>
     </message>
@@ -797,40 +799,40 @@
     <message>
         <location filename="../editor/BorvanFrm.ui" line="87"/>
         <location filename="../editor/BorvanFrm.ui" line="88"/>
-        <location filename="../editor/BorvanFrm.ui" line="412"/>
-        <location filename="../editor/BorvanFrm.ui" line="413"/>
+        <location filename="../editor/BorvanFrm.ui" line="414"/>
+        <location filename="../editor/BorvanFrm.ui" line="415"/>
         <source>Springt zum ersten Datensatz</source>
         <translation>Goes to the first record</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="98"/>
         <location filename="../editor/BorvanFrm.ui" line="99"/>
-        <location filename="../editor/BorvanFrm.ui" line="420"/>
-        <location filename="../editor/BorvanFrm.ui" line="421"/>
+        <location filename="../editor/BorvanFrm.ui" line="422"/>
+        <location filename="../editor/BorvanFrm.ui" line="423"/>
         <source>Springt zum vorigen Datensatz</source>
         <translation>Goes to the previous record</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="109"/>
         <location filename="../editor/BorvanFrm.ui" line="110"/>
-        <location filename="../editor/BorvanFrm.ui" line="428"/>
-        <location filename="../editor/BorvanFrm.ui" line="429"/>
+        <location filename="../editor/BorvanFrm.ui" line="430"/>
+        <location filename="../editor/BorvanFrm.ui" line="431"/>
         <source>Springt zum nächsten Datensatz</source>
         <translation>Goes to the next record</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="120"/>
         <location filename="../editor/BorvanFrm.ui" line="121"/>
-        <location filename="../editor/BorvanFrm.ui" line="436"/>
-        <location filename="../editor/BorvanFrm.ui" line="437"/>
+        <location filename="../editor/BorvanFrm.ui" line="438"/>
+        <location filename="../editor/BorvanFrm.ui" line="439"/>
         <source>Springt zum letzten Datensatz</source>
         <translation>Goes to the last record</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="131"/>
         <location filename="../editor/BorvanFrm.ui" line="132"/>
-        <location filename="../editor/BorvanFrm.ui" line="453"/>
-        <location filename="../editor/BorvanFrm.ui" line="454"/>
+        <location filename="../editor/BorvanFrm.ui" line="455"/>
+        <location filename="../editor/BorvanFrm.ui" line="456"/>
         <source>Fügt einen Datensatz hinzu</source>
         <translation>Adds a record</translation>
     </message>
@@ -849,8 +851,8 @@
     <message>
         <location filename="../editor/BorvanFrm.ui" line="165"/>
         <location filename="../editor/BorvanFrm.ui" line="166"/>
-        <location filename="../editor/BorvanFrm.ui" line="482"/>
-        <location filename="../editor/BorvanFrm.ui" line="483"/>
+        <location filename="../editor/BorvanFrm.ui" line="484"/>
+        <location filename="../editor/BorvanFrm.ui" line="485"/>
         <source>Sucht einen Text in allen Datensätzen</source>
         <translation>Finds a text in all records</translation>
     </message>
@@ -878,7 +880,7 @@
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="251"/>
-        <source>&amp;Ansicht</source>
+        <source>Ans&amp;icht</source>
         <translation>V&amp;iew</translation>
     </message>
     <message>
@@ -969,7 +971,7 @@
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="351"/>
-        <location filename="../editor/BorvanFrm.cpp" line="625"/>
+        <location filename="../editor/BorvanFrm.cpp" line="621"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Undo</translation>
     </message>
@@ -980,285 +982,285 @@
         <translation>Takes back the last step</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="357"/>
-        <location filename="../editor/BorvanFrm.cpp" line="628"/>
+        <location filename="../editor/BorvanFrm.ui" line="358"/>
+        <location filename="../editor/BorvanFrm.cpp" line="624"/>
         <source>&amp;Wiederherstellen</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="359"/>
         <location filename="../editor/BorvanFrm.ui" line="360"/>
+        <location filename="../editor/BorvanFrm.ui" line="361"/>
         <source>Führt den zuletzt zurückgenommenen Schritt wieder aus</source>
         <translation>Does the step taken back last again</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="366"/>
-        <location filename="../editor/BorvanFrm.ui" line="561"/>
+        <location filename="../editor/BorvanFrm.ui" line="368"/>
+        <location filename="../editor/BorvanFrm.ui" line="563"/>
         <source>&amp;Ausschneiden</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="373"/>
-        <location filename="../editor/BorvanFrm.ui" line="566"/>
+        <location filename="../editor/BorvanFrm.ui" line="375"/>
+        <location filename="../editor/BorvanFrm.ui" line="568"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="380"/>
-        <location filename="../editor/BorvanFrm.ui" line="571"/>
+        <location filename="../editor/BorvanFrm.ui" line="382"/>
+        <location filename="../editor/BorvanFrm.ui" line="573"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="390"/>
+        <location filename="../editor/BorvanFrm.ui" line="392"/>
         <source>&amp;Kartei-Informationen...</source>
         <translation>&amp;File Information...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="391"/>
-        <location filename="../editor/BorvanFrm.ui" line="392"/>
+        <location filename="../editor/BorvanFrm.ui" line="393"/>
+        <location filename="../editor/BorvanFrm.ui" line="394"/>
         <source>Zeigt die Dateiinformationen an</source>
         <translation>Shows the file information</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="396"/>
+        <location filename="../editor/BorvanFrm.ui" line="398"/>
         <source>&amp;Symbolleiste</source>
         <translation>&amp;Toolbar</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="397"/>
-        <location filename="../editor/BorvanFrm.ui" line="398"/>
+        <location filename="../editor/BorvanFrm.ui" line="399"/>
+        <location filename="../editor/BorvanFrm.ui" line="400"/>
         <source>Blendet die Symbolleiste ein oder aus</source>
         <translation>Shows or hides the toolbar</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="403"/>
+        <location filename="../editor/BorvanFrm.ui" line="405"/>
         <source>Sta&amp;tusleiste</source>
         <translation>&amp;Status Bar</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="404"/>
-        <location filename="../editor/BorvanFrm.ui" line="405"/>
+        <location filename="../editor/BorvanFrm.ui" line="406"/>
+        <location filename="../editor/BorvanFrm.ui" line="407"/>
         <source>Blendet die Statusleiste ein oder aus</source>
         <translation>Shows or hides the status bar</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="410"/>
+        <location filename="../editor/BorvanFrm.ui" line="412"/>
         <source>&amp;Erster</source>
         <translation>&amp;First</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="418"/>
+        <location filename="../editor/BorvanFrm.ui" line="420"/>
         <source>&amp;Voriger</source>
         <translation>&amp;Previous</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="426"/>
+        <location filename="../editor/BorvanFrm.ui" line="428"/>
         <source>&amp;Nächster</source>
         <translation>&amp;Next</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="434"/>
+        <location filename="../editor/BorvanFrm.ui" line="436"/>
         <source>&amp;Letzter</source>
         <translation>&amp;Last</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="442"/>
+        <location filename="../editor/BorvanFrm.ui" line="444"/>
         <source>&amp;Gehe zu...</source>
         <translation>&amp;Go To...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="444"/>
-        <location filename="../editor/BorvanFrm.ui" line="445"/>
+        <location filename="../editor/BorvanFrm.ui" line="446"/>
+        <location filename="../editor/BorvanFrm.ui" line="447"/>
         <source>Springt zu einem bestimmten Datensatz</source>
         <translation>Goes to a given record</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="452"/>
+        <location filename="../editor/BorvanFrm.ui" line="454"/>
         <source>&amp;Hinzufügen</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="459"/>
+        <location filename="../editor/BorvanFrm.ui" line="461"/>
         <source>&amp;Entfernen</source>
         <translation>&amp;Remove</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="460"/>
-        <location filename="../editor/BorvanFrm.ui" line="461"/>
+        <location filename="../editor/BorvanFrm.ui" line="462"/>
+        <location filename="../editor/BorvanFrm.ui" line="463"/>
         <source>Entfernt den aktuellen Datensatz</source>
         <translation>Removes the current record</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="469"/>
+        <location filename="../editor/BorvanFrm.ui" line="471"/>
         <source>&amp;Übernehmen</source>
         <translation>Appl&amp;y</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="470"/>
-        <location filename="../editor/BorvanFrm.ui" line="471"/>
+        <location filename="../editor/BorvanFrm.ui" line="472"/>
+        <location filename="../editor/BorvanFrm.ui" line="473"/>
         <source>Übernimmt die Änderungen in die Datenbank</source>
         <translation>Applies the changes to the database</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="479"/>
+        <location filename="../editor/BorvanFrm.ui" line="481"/>
         <source>&amp;Suchen...</source>
         <translation>Fin&amp;d...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="487"/>
+        <location filename="../editor/BorvanFrm.ui" line="489"/>
         <source>&amp;Weitersuchen</source>
         <translation>Find Ne&amp;xt</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="490"/>
-        <location filename="../editor/BorvanFrm.ui" line="491"/>
+        <location filename="../editor/BorvanFrm.ui" line="492"/>
+        <location filename="../editor/BorvanFrm.ui" line="493"/>
         <source>Sucht die nächste Stelle mit dem zuletzt gesuchten Text</source>
         <translation>Finds the next occurrence of the text searched for last</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="494"/>
+        <location filename="../editor/BorvanFrm.ui" line="496"/>
         <source>&amp;Rückwärts suchen</source>
         <translation>Find Pre&amp;vious</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="497"/>
-        <location filename="../editor/BorvanFrm.ui" line="498"/>
+        <location filename="../editor/BorvanFrm.ui" line="499"/>
+        <location filename="../editor/BorvanFrm.ui" line="500"/>
         <source>Sucht die vorige Stelle mit dem zuletzt gesuchten Text</source>
         <translation>Finds the previous occurrence of the text searched for last</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="501"/>
+        <location filename="../editor/BorvanFrm.ui" line="503"/>
         <source>&amp;Ersetzen...</source>
         <translation>R&amp;eplace...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="504"/>
-        <location filename="../editor/BorvanFrm.ui" line="505"/>
+        <location filename="../editor/BorvanFrm.ui" line="506"/>
+        <location filename="../editor/BorvanFrm.ui" line="507"/>
         <source>Ersetzt einen Text durch einen anderen</source>
         <translation>Replaces a text with another</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="508"/>
+        <location filename="../editor/BorvanFrm.ui" line="510"/>
         <source>&amp;In der Hilfe suchen ...</source>
         <translation>&amp;Search Help...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="509"/>
-        <location filename="../editor/BorvanFrm.ui" line="510"/>
+        <location filename="../editor/BorvanFrm.ui" line="511"/>
+        <location filename="../editor/BorvanFrm.ui" line="512"/>
         <source>Ruft den Index der Hilfe auf...</source>
         <translation>Opens the help index...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="514"/>
+        <location filename="../editor/BorvanFrm.ui" line="516"/>
         <source>Hilfe &amp;verwenden...</source>
         <translation>&amp;How to Use Help...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="515"/>
-        <location filename="../editor/BorvanFrm.ui" line="516"/>
+        <location filename="../editor/BorvanFrm.ui" line="517"/>
+        <location filename="../editor/BorvanFrm.ui" line="518"/>
         <source>Ruft die Hilfe zur Hilfe auf...</source>
         <translation>Opens the help on using help...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="524"/>
+        <location filename="../editor/BorvanFrm.ui" line="526"/>
         <source>&amp;Hilfethemen</source>
         <translation>Help &amp;Topics</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="526"/>
-        <location filename="../editor/BorvanFrm.ui" line="527"/>
+        <location filename="../editor/BorvanFrm.ui" line="528"/>
+        <location filename="../editor/BorvanFrm.ui" line="529"/>
         <source>Ruft die Hilfethemen auf...</source>
         <translation>Opens the help topics...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="531"/>
+        <location filename="../editor/BorvanFrm.ui" line="533"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;Deutsch</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="536"/>
+        <location filename="../editor/BorvanFrm.ui" line="538"/>
         <source>&amp;English</source>
         <translation>&amp;English</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="540"/>
+        <location filename="../editor/BorvanFrm.ui" line="542"/>
         <source>&amp;Français</source>
         <translation>&amp;Français</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="547"/>
+        <location filename="../editor/BorvanFrm.ui" line="549"/>
         <source>Infos und Updates ( im &amp;WWW)...</source>
         <translation>News and Updates on the &amp;Web...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="554"/>
+        <location filename="../editor/BorvanFrm.ui" line="556"/>
         <source>&amp;Info &amp;über ...</source>
         <translation>&amp;About...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="556"/>
-        <location filename="../editor/BorvanFrm.ui" line="557"/>
+        <location filename="../editor/BorvanFrm.ui" line="558"/>
+        <location filename="../editor/BorvanFrm.ui" line="559"/>
         <source>Zeigt das Info-Fenster von Borvan für Mirelo an...</source>
         <translation>Shows the About window of Borvan for Mirelo...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="579"/>
+        <location filename="../editor/BorvanFrm.ui" line="581"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="50"/>
+        <location filename="../editor/BorvanFrm.cpp" line="49"/>
         <source>Ungültiger Kommandozeilenparameter<byte value="xd"/>Gültige Syntax:   BORVAN   [Optionen]   [DateiName]<byte value="xd"/><byte value="xd"/>[ Dateiname ] : Öffnet die Datei<byte value="xd"/>-h :    ruft die Hilfe zu Borvan auf<byte value="xd"/>-k :    konvertiert Datei von .DAT -&gt; .RAF</source>
         <translation>Invalid command-line parameter<byte value="xd"/>Valid syntax:   BORVAN   [options]   [file name]<byte value="xd"/><byte value="xd"/>[ file name ] : opens the file<byte value="xd"/>-h :    opens the help on Borvan<byte value="xd"/>-k :    converts a file from .DAT -&gt; .RAF</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="60"/>
+        <location filename="../editor/BorvanFrm.cpp" line="59"/>
         <source>Datensätze: %1</source>
         <translation>Records: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="63"/>
+        <location filename="../editor/BorvanFrm.cpp" line="62"/>
         <source>Datensatz Nr. %1</source>
         <translation>Record No. %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="318"/>
+        <location filename="../editor/BorvanFrm.cpp" line="314"/>
         <source>Borvan-Webseite: %1</source>
         <translation>Borvan web page: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="490"/>
+        <location filename="../editor/BorvanFrm.cpp" line="486"/>
         <source>Borvan für Mirelo (v 10.2 - drumpel xiii/mmv )</source>
         <translation>Borvan for Mirelo (v 10.2 - drumpel xiii/mmv )</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="576"/>
+        <location filename="../editor/BorvanFrm.cpp" line="572"/>
         <source>Klicken Sie auf &quot;Neu&quot; oder &quot;Öffnen&quot;, um eine Mirelo-Datei zu bearbeiten...</source>
         <translation>Click &quot;New&quot; or &quot;Open&quot; to edit a Mirelo file...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="625"/>
+        <location filename="../editor/BorvanFrm.cpp" line="621"/>
         <source>&amp;Rückgängig: %1</source>
         <translation>&amp;Undo: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="627"/>
+        <location filename="../editor/BorvanFrm.cpp" line="623"/>
         <source>&amp;Wiederherstellen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="676"/>
+        <location filename="../editor/BorvanFrm.cpp" line="672"/>
         <source>Zu Datensatz springen</source>
         <translation>Go to Record</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="677"/>
+        <location filename="../editor/BorvanFrm.cpp" line="673"/>
         <source>Geben Sie bitte den Index des Datensatzes an,<byte value="xd"/>zu dem Sie springen wollen.</source>
         <translation>Please enter the number of the record<byte value="xd"/>you want to go to.</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="839"/>
+        <location filename="../editor/BorvanFrm.cpp" line="835"/>
         <source>Möchten Sie sich jetzt über Ihren lokalen Provider<byte value="xd"/>mit der Borvan-Webseite verbinden?</source>
         <translation>Do you want to connect to the Borvan web page<byte value="xd"/>through your local provider now?</translation>
     </message>
@@ -1266,47 +1268,47 @@
 <context>
     <name>TCheckDlg</name>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="47"/>
+        <location filename="../editor/CheckDialog.cpp" line="48"/>
         <source>Datei prüfen</source>
         <translation>Check File</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="48"/>
+        <location filename="../editor/CheckDialog.cpp" line="49"/>
         <source>Datensatz</source>
         <translation>Record</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="48"/>
+        <location filename="../editor/CheckDialog.cpp" line="49"/>
         <source>Feld</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="48"/>
+        <location filename="../editor/CheckDialog.cpp" line="49"/>
         <source>Problem</source>
         <translation>Problem</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="49"/>
+        <location filename="../editor/CheckDialog.cpp" line="50"/>
         <source>Doppelklick oder Eingabetaste: zur Frage springen</source>
         <translation>Double-click or Enter: go to the question</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="51"/>
+        <location filename="../editor/CheckDialog.cpp" line="52"/>
         <source>Springt mit Doppelklick oder Eingabetaste zu der Frage und dem Feld</source>
         <translation>A double-click or Enter goes to the question and the field</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="65"/>
+        <location filename="../editor/CheckDialog.cpp" line="66"/>
         <source>Die Datei wurde seit der Prüfung geändert. Wählen Sie &quot;Datei prüfen&quot; (F7) erneut, um die Liste neu aufzubauen.</source>
         <translation>The file has changed since the check. Choose &quot;Check File&quot; (F7) again to rebuild the list.</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="69"/>
+        <location filename="../editor/CheckDialog.cpp" line="70"/>
         <source>Keine Probleme gefunden.</source>
         <translation>No problems found.</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="72"/>
+        <location filename="../editor/CheckDialog.cpp" line="73"/>
         <source>Probleme: %1, betroffene Fragen: %2.</source>
         <translation>Problems: %1, questions affected: %2.</translation>
     </message>
@@ -1375,63 +1377,63 @@
 <context>
     <name>platform::HelpViewer</name>
     <message>
-        <location filename="../platform/Help.cpp" line="66"/>
+        <location filename="../platform/Help.cpp" line="68"/>
         <source>Hilfebefehl %1</source>
         <translation>Help command %1</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="70"/>
+        <location filename="../platform/Help.cpp" line="72"/>
         <source>Hilfekontext %1</source>
         <translation>Help context %1</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="74"/>
+        <location filename="../platform/Help.cpp" line="76"/>
         <source>Hilfethema „%1“</source>
         <translation>Help topic “%1”</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="83"/>
+        <location filename="../platform/Help.cpp" line="85"/>
         <source>Hilfedatei (keine angegeben)</source>
         <translation>Help file (none given)</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="85"/>
+        <location filename="../platform/Help.cpp" line="87"/>
         <source>Hilfedatei „%1“</source>
         <translation>Help file “%1”</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="173"/>
+        <location filename="../platform/Help.cpp" line="175"/>
         <source>Seite „%1“</source>
         <translation>Page “%1”</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="186"/>
+        <location filename="../platform/Help.cpp" line="188"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Nicht gefunden&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h2&gt;Nicht gefunden&lt;/h2&gt;&lt;p&gt;%1 ist in der Hilfe zu %2 nicht vorhanden.&lt;/p&gt;&lt;p&gt;Weiter mit dem &lt;a href=&quot;%3&quot;&gt;Inhalt&lt;/a&gt; oder dem &lt;a href=&quot;%4&quot;&gt;Stichwortverzeichnis&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Not Found&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h2&gt;Not Found&lt;/h2&gt;&lt;p&gt;%1 is not in the help on %2.&lt;/p&gt;&lt;p&gt;Go on with the &lt;a href=&quot;%3&quot;&gt;contents&lt;/a&gt; or the &lt;a href=&quot;%4&quot;&gt;index&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="241"/>
-        <location filename="../platform/Help.cpp" line="279"/>
+        <location filename="../platform/Help.cpp" line="243"/>
+        <location filename="../platform/Help.cpp" line="281"/>
         <source>%1 - Hilfe</source>
         <translation>%1 - Help</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="242"/>
+        <location filename="../platform/Help.cpp" line="244"/>
         <source>&amp;Inhalt</source>
         <translation>&amp;Contents</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="243"/>
+        <location filename="../platform/Help.cpp" line="245"/>
         <source>In&amp;dex</source>
         <translation>&amp;Index</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="244"/>
+        <location filename="../platform/Help.cpp" line="246"/>
         <source>&amp;Zurück</source>
         <translation>&amp;Back</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="245"/>
+        <location filename="../platform/Help.cpp" line="247"/>
         <source>&amp;Weiter</source>
         <translation>&amp;Forward</translation>
     </message>

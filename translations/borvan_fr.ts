@@ -125,12 +125,12 @@
     <message>
         <location filename="../editor/FileChecks.cpp" line="128"/>
         <source>1 Frage hat Probleme (Datei prüfen, F7). Trotzdem exportieren?</source>
-        <translation>1 question présente des problèmes (Vérifier le fichier, F7). Exporter quand même ?</translation>
+        <translation>1 question présente des problèmes (Vérifier le fichier, F7). Exporter quand même&#xa0;?</translation>
     </message>
     <message>
         <location filename="../editor/FileChecks.cpp" line="129"/>
         <source>%1 Fragen haben Probleme (Datei prüfen, F7). Trotzdem exportieren?</source>
-        <translation>%1 questions présentent des problèmes (Vérifier le fichier, F7). Exporter quand même ?</translation>
+        <translation>%1 questions présentent des problèmes (Vérifier le fichier, F7). Exporter quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -138,22 +138,22 @@
     <message>
         <location filename="../editor/FileCommands.cpp" line="26"/>
         <source>RAF-Daten können momentan nicht gelesen werden!</source>
-        <translation>Les données RAF ne peuvent pas être lues pour le moment !</translation>
+        <translation>Les données RAF ne peuvent pas être lues pour le moment&#xa0;!</translation>
     </message>
     <message>
         <location filename="../editor/FileCommands.cpp" line="30"/>
         <source>Dies ist aber kein Texteditor, gell?!</source>
-        <translation>Ceci n&apos;est pas un éditeur de texte, hein ?!</translation>
+        <translation>Ceci n&apos;est pas un éditeur de texte, hein&#xa0;?!</translation>
     </message>
     <message>
         <location filename="../editor/FileCommands.cpp" line="36"/>
         <source>Unbekanntes Dateiformat.<byte value="xd"/>Kann Datei &quot;%1&quot; nicht öffnen.</source>
-        <translation>Format de fichier inconnu.<byte value="xd"/>Impossible d&apos;ouvrir le fichier « %1 ».</translation>
+        <translation>Format de fichier inconnu.<byte value="xd"/>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location filename="../editor/FileCommands.cpp" line="56"/>
         <source>Die Datei &quot;%1&quot; wurde geändert.<byte value="xd"/>Änderungen speichern?</source>
-        <translation>Le fichier « %1 » a été modifié.<byte value="xd"/>Enregistrer les modifications ?</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié.<byte value="xd"/>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <location filename="../editor/FileCommands.cpp" line="80"/>
@@ -178,7 +178,7 @@
     <message>
         <location filename="../editor/FileCommands.cpp" line="96"/>
         <source>Der Export wurde abgebrochen:<byte value="xd"/>Mirelo-RAF-Dateien müssen die Vorsilbe &quot;mir-&quot;<byte value="xd"/>im Dateinamen haben!</source>
-        <translation>L&apos;exportation a été annulée :<byte value="xd"/>le nom d&apos;un fichier RAF Mirelo doit<byte value="xd"/>contenir le préfixe « mir- » !</translation>
+        <translation>L&apos;exportation a été annulée&#xa0;:<byte value="xd"/>le nom d&apos;un fichier RAF Mirelo doit<byte value="xd"/>contenir le préfixe «&#xa0;mir-&#xa0;»&#xa0;!</translation>
     </message>
     <message>
         <location filename="../editor/FileCommands.cpp" line="107"/>
@@ -206,17 +206,17 @@
     <message>
         <location filename="../editor/Ndatdlg.ui" line="48"/>
         <source>&amp;Titel (maximal 36 Zeichen):</source>
-        <translation>&amp;Titre (36 caractères au plus) :</translation>
+        <translation>&amp;Titre (36 caractères au plus)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/Ndatdlg.ui" line="59"/>
         <source>Autoren-Info:</source>
-        <translation>Auteurs :</translation>
+        <translation>Auteurs&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/Ndatdlg.ui" line="67"/>
         <source>Kopierrechte:</source>
-        <translation>Droits d&apos;auteur :</translation>
+        <translation>Droits d&apos;auteur&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/Ndatdlg.ui" line="75"/>
@@ -241,17 +241,17 @@
     <message>
         <location filename="../editor/Ndatdlg.ui" line="109"/>
         <source>Anzahl Fragen: 0</source>
-        <translation>Nombre de questions : 0</translation>
+        <translation>Nombre de questions&#xa0;: 0</translation>
     </message>
     <message>
         <location filename="../editor/Ndatdlg.ui" line="117"/>
         <source>Schwierigkeit:   leicht 0 (0%), mittel 0 (0%), schwer 0 (0%), ultraschwer 0 (0%) </source>
-        <translation>Difficulté :   facile 0 (0 %), moyenne 0 (0 %), difficile 0 (0 %), très difficile 0 (0 %) </translation>
+        <translation>Difficulté&#xa0;:   facile 0 (0 %), moyenne 0 (0 %), difficile 0 (0 %), très difficile 0 (0 %) </translation>
     </message>
     <message>
         <location filename="../editor/Ndatdlg.ui" line="133"/>
         <source>Anzahl Schwarze Peter: 0 (0%)</source>
-        <translation>Nombre de Mistigri : 0 (0 %)</translation>
+        <translation>Nombre de Mistigri&#xa0;: 0 (0 %)</translation>
     </message>
 </context>
 <context>
@@ -341,7 +341,7 @@
     <message>
         <location filename="../editor/RecordForm.ui" line="41"/>
         <source>&amp;Richtige Antwort:</source>
-        <translation>&amp;Bonne réponse :</translation>
+        <translation>&amp;Bonne réponse&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/RecordForm.ui" line="42"/>
@@ -408,7 +408,7 @@
     <message>
         <location filename="../editor/RecordForm.ui" line="104"/>
         <source>&amp;Frage (maximal 3 Zeilen zu je 50 Zeichen):</source>
-        <translation>&amp;Question (3 lignes de 50 caractères au plus) :</translation>
+        <translation>&amp;Question (3 lignes de 50 caractères au plus)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/RecordForm.ui" line="109"/>
@@ -423,7 +423,7 @@
     <message>
         <location filename="../editor/RecordForm.ui" line="126"/>
         <source>&amp;Kommentar (maximal 34 Zeichen):</source>
-        <translation>Co&amp;mmentaire (34 caractères au plus) :</translation>
+        <translation>Co&amp;mmentaire (34 caractères au plus)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/RecordForm.ui" line="131"/>
@@ -434,7 +434,7 @@
     <message>
         <location filename="../editor/RecordForm.ui" line="136"/>
         <source>&amp;Antwort(en) (bis zu fünf Antworten mit je maximal 34 Zeichen):</source>
-        <translation>&amp;Réponse(s) (jusqu&apos;à cinq réponses de 34 caractères au plus) :</translation>
+        <translation>&amp;Réponse(s) (jusqu&apos;à cinq réponses de 34 caractères au plus)&#xa0;:</translation>
     </message>
     <message>
         <location filename="../editor/RecordForm.ui" line="141"/>
@@ -461,7 +461,7 @@
         <translation>Retire de la liste la réponse sélectionnée</translation>
     </message>
     <message>
-        <location filename="../editor/RecordForm.cpp" line="265"/>
+        <location filename="../editor/RecordForm.cpp" line="266"/>
         <source>Die maximal zulässige Antwortzahl ist erreicht.<byte value="xd"/>Sie müsser zuerst eine Antwort, um wieder Platz<byte value="xd"/>zu schaffen.</source>
         <translation>Le nombre maximal de réponses est atteint.<byte value="xd"/>Supprimez d&apos;abord une réponse pour faire<byte value="xd"/>de la place.</translation>
     </message>
@@ -486,7 +486,7 @@
     <message>
         <location filename="../editor/SearchCommands.cpp" line="120"/>
         <source>&quot;%1&quot; wurde nicht gefunden.</source>
-        <translation>« %1 » est introuvable.</translation>
+        <translation>«&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location filename="../editor/SearchCommands.cpp" line="142"/>
@@ -511,7 +511,7 @@
     <message>
         <location filename="../editor/SearchCommands.cpp" line="173"/>
         <source>%1 in %2 ersetzen?</source>
-        <translation>Remplacer %1 dans %2 ?</translation>
+        <translation>Remplacer %1 dans %2&#xa0;?</translation>
     </message>
     <message>
         <location filename="../editor/SearchCommands.cpp" line="174"/>
@@ -568,157 +568,159 @@
 <context>
     <name>SearchDialog</name>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="36"/>
+        <location filename="../editor/SearchDialog.cpp" line="117"/>
         <source>Der gesuchte Text; die Liste bietet die letzten zehn Suchtexte an</source>
-        <translation>Le texte à rechercher ; la liste propose les dix derniers</translation>
+        <translation>Le texte à rechercher&#xa0;; la liste propose les dix derniers</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="42"/>
+        <location filename="../editor/SearchDialog.cpp" line="118"/>
         <source>Suchen &amp;nach:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="46"/>
+        <location filename="../editor/SearchDialog.cpp" line="119"/>
         <source>Der Text, der an die Stelle des gefundenen tritt</source>
         <translation>Le texte qui remplace le texte trouvé</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="47"/>
+        <location filename="../editor/SearchDialog.cpp" line="120"/>
         <source>Ersetzen &amp;durch:</source>
-        <translation>Rem&amp;placer par :</translation>
+        <translation>Rem&amp;placer par&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="50"/>
+        <location filename="../editor/SearchDialog.cpp" line="121"/>
         <source>Die Felder, die durchsucht werden</source>
         <translation>Les champs parcourus par la recherche</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Alle Felder</source>
         <translation>Tous les champs</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Frage</source>
         <translation>Question</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Antworten</source>
         <translation>Réponses</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="51"/>
+        <location filename="../editor/SearchDialog.cpp" line="122"/>
         <source>Kommentar</source>
         <translation>Commentaire</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="52"/>
+        <location filename="../editor/SearchDialog.cpp" line="124"/>
         <source>Suchen &amp;in:</source>
-        <translation>Chercher &amp;dans :</translation>
+        <translation>Chercher &amp;dans&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="55"/>
+        <location filename="../editor/SearchDialog.cpp" line="125"/>
         <source>&amp;Groß-/Kleinschreibung beachten</source>
         <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="56"/>
+        <location filename="../editor/SearchDialog.cpp" line="126"/>
         <source>Findet nur Text in genau dieser Groß- und Kleinschreibung</source>
         <translation>Ne trouve que le texte écrit exactement avec ces majuscules et minuscules</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="57"/>
+        <location filename="../editor/SearchDialog.cpp" line="127"/>
         <source>Nur &amp;ganze Wörter</source>
         <translation>&amp;Mots entiers seulement</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="58"/>
+        <location filename="../editor/SearchDialog.cpp" line="128"/>
         <source>Findet den Text nicht als Teil eines längeren Wortes</source>
         <translation>Ne trouve pas le texte au sein d&apos;un mot plus long</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="59"/>
+        <location filename="../editor/SearchDialog.cpp" line="129"/>
         <source>Umlaute gleich behandeln</source>
         <translation>Umlauts et équivalents identiques</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="60"/>
+        <location filename="../editor/SearchDialog.cpp" line="130"/>
         <source>ä und ae, ö und oe, ü und ue, ß und ss gelten als gleich</source>
         <translation>ä et ae, ö et oe, ü et ue, ß et ss sont considérés comme identiques</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="62"/>
+        <location filename="../editor/SearchDialog.cpp" line="131"/>
         <source>Richtung</source>
         <translation>Sens</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="63"/>
+        <location filename="../editor/SearchDialog.cpp" line="132"/>
         <source>&amp;Vorwärts</source>
         <translation>Vers la &amp;fin</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="64"/>
+        <location filename="../editor/SearchDialog.cpp" line="133"/>
         <source>Sucht zum Ende der Datei hin</source>
         <translation>Cherche vers la fin du fichier</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="65"/>
+        <location filename="../editor/SearchDialog.cpp" line="134"/>
         <source>&amp;Rückwärts</source>
         <translation>Vers le dé&amp;but</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="66"/>
+        <location filename="../editor/SearchDialog.cpp" line="135"/>
         <source>Sucht zum Anfang der Datei hin</source>
         <translation>Cherche vers le début du fichier</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="72"/>
+        <location filename="../editor/SearchDialog.cpp" line="136"/>
         <source>&amp;Weitersuchen</source>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="73"/>
+        <location filename="../editor/SearchDialog.cpp" line="137"/>
         <source>Sucht die nächste Stelle</source>
         <translation>Cherche l&apos;occurrence suivante</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="74"/>
+        <location filename="../editor/SearchDialog.cpp" line="138"/>
         <source>&amp;Ersetzen</source>
         <translation>R&amp;emplacer</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="75"/>
+        <location filename="../editor/SearchDialog.cpp" line="139"/>
         <source>Ersetzt die markierte Stelle und sucht die nächste</source>
         <translation>Remplace l&apos;occurrence sélectionnée et cherche la suivante</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="76"/>
+        <location filename="../editor/SearchDialog.cpp" line="140"/>
         <source>&amp;Alle ersetzen</source>
         <translation>Remplacer &amp;tout</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="77"/>
+        <location filename="../editor/SearchDialog.cpp" line="141"/>
         <source>Ersetzt den Text in allen Datensätzen</source>
         <translation>Remplace le texte dans toutes les fiches</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="78"/>
+        <location filename="../editor/SearchDialog.cpp" line="142"/>
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="79"/>
+        <location filename="../editor/SearchDialog.cpp" line="143"/>
         <source>Schließt das Suchfenster</source>
         <translation>Ferme la fenêtre de recherche</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="124"/>
+        <location filename="../editor/SearchDialog.cpp" line="144"/>
+        <location filename="../editor/SearchDialog.cpp" line="155"/>
         <source>Ersetzen</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../editor/SearchDialog.cpp" line="124"/>
+        <location filename="../editor/SearchDialog.cpp" line="144"/>
+        <location filename="../editor/SearchDialog.cpp" line="155"/>
         <source>Suchen</source>
         <translation>Rechercher</translation>
     </message>
@@ -726,13 +728,13 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../about/About.cpp" line="92"/>
+        <location filename="../about/About.cpp" line="93"/>
         <source>Version %1 für Windows (32-Bit)</source>
         <translation>Version %1 pour Windows (32 bits)</translation>
     </message>
     <message>
-        <location filename="../about/About.cpp" line="107"/>
-        <location filename="../about/About.cpp" line="113"/>
+        <location filename="../about/About.cpp" line="108"/>
+        <location filename="../about/About.cpp" line="114"/>
         <source>Info über %1</source>
         <translation>À propos de %1</translation>
     </message>
@@ -767,24 +769,24 @@
     <message>
         <location filename="../editor/BorvanFrm.ui" line="47"/>
         <location filename="../editor/BorvanFrm.ui" line="48"/>
-        <location filename="../editor/BorvanFrm.ui" line="368"/>
-        <location filename="../editor/BorvanFrm.ui" line="369"/>
+        <location filename="../editor/BorvanFrm.ui" line="370"/>
+        <location filename="../editor/BorvanFrm.ui" line="371"/>
         <source>Schneidet Text in die Zwischenablage aus</source>
         <translation>Coupe le texte vers le presse-papiers</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="57"/>
         <location filename="../editor/BorvanFrm.ui" line="58"/>
-        <location filename="../editor/BorvanFrm.ui" line="375"/>
-        <location filename="../editor/BorvanFrm.ui" line="376"/>
+        <location filename="../editor/BorvanFrm.ui" line="377"/>
+        <location filename="../editor/BorvanFrm.ui" line="378"/>
         <source>Kopiert Text in die Zwischenablage</source>
         <translation>Copie le texte dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="67"/>
         <location filename="../editor/BorvanFrm.ui" line="68"/>
-        <location filename="../editor/BorvanFrm.ui" line="382"/>
-        <location filename="../editor/BorvanFrm.ui" line="383"/>
+        <location filename="../editor/BorvanFrm.ui" line="384"/>
+        <location filename="../editor/BorvanFrm.ui" line="385"/>
         <source>Fügt Text aus der Zwischenablage ein</source>
         <translation>Colle le texte du presse-papiers</translation>
     </message>
@@ -797,40 +799,40 @@
     <message>
         <location filename="../editor/BorvanFrm.ui" line="87"/>
         <location filename="../editor/BorvanFrm.ui" line="88"/>
-        <location filename="../editor/BorvanFrm.ui" line="412"/>
-        <location filename="../editor/BorvanFrm.ui" line="413"/>
+        <location filename="../editor/BorvanFrm.ui" line="414"/>
+        <location filename="../editor/BorvanFrm.ui" line="415"/>
         <source>Springt zum ersten Datensatz</source>
         <translation>Va à la première fiche</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="98"/>
         <location filename="../editor/BorvanFrm.ui" line="99"/>
-        <location filename="../editor/BorvanFrm.ui" line="420"/>
-        <location filename="../editor/BorvanFrm.ui" line="421"/>
+        <location filename="../editor/BorvanFrm.ui" line="422"/>
+        <location filename="../editor/BorvanFrm.ui" line="423"/>
         <source>Springt zum vorigen Datensatz</source>
         <translation>Va à la fiche précédente</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="109"/>
         <location filename="../editor/BorvanFrm.ui" line="110"/>
-        <location filename="../editor/BorvanFrm.ui" line="428"/>
-        <location filename="../editor/BorvanFrm.ui" line="429"/>
+        <location filename="../editor/BorvanFrm.ui" line="430"/>
+        <location filename="../editor/BorvanFrm.ui" line="431"/>
         <source>Springt zum nächsten Datensatz</source>
         <translation>Va à la fiche suivante</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="120"/>
         <location filename="../editor/BorvanFrm.ui" line="121"/>
-        <location filename="../editor/BorvanFrm.ui" line="436"/>
-        <location filename="../editor/BorvanFrm.ui" line="437"/>
+        <location filename="../editor/BorvanFrm.ui" line="438"/>
+        <location filename="../editor/BorvanFrm.ui" line="439"/>
         <source>Springt zum letzten Datensatz</source>
         <translation>Va à la dernière fiche</translation>
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="131"/>
         <location filename="../editor/BorvanFrm.ui" line="132"/>
-        <location filename="../editor/BorvanFrm.ui" line="453"/>
-        <location filename="../editor/BorvanFrm.ui" line="454"/>
+        <location filename="../editor/BorvanFrm.ui" line="455"/>
+        <location filename="../editor/BorvanFrm.ui" line="456"/>
         <source>Fügt einen Datensatz hinzu</source>
         <translation>Ajoute une fiche</translation>
     </message>
@@ -849,8 +851,8 @@
     <message>
         <location filename="../editor/BorvanFrm.ui" line="165"/>
         <location filename="../editor/BorvanFrm.ui" line="166"/>
-        <location filename="../editor/BorvanFrm.ui" line="482"/>
-        <location filename="../editor/BorvanFrm.ui" line="483"/>
+        <location filename="../editor/BorvanFrm.ui" line="484"/>
+        <location filename="../editor/BorvanFrm.ui" line="485"/>
         <source>Sucht einen Text in allen Datensätzen</source>
         <translation>Recherche un texte dans toutes les fiches</translation>
     </message>
@@ -878,7 +880,7 @@
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="251"/>
-        <source>&amp;Ansicht</source>
+        <source>Ans&amp;icht</source>
         <translation>&amp;Affichage</translation>
     </message>
     <message>
@@ -969,7 +971,7 @@
     </message>
     <message>
         <location filename="../editor/BorvanFrm.ui" line="351"/>
-        <location filename="../editor/BorvanFrm.cpp" line="625"/>
+        <location filename="../editor/BorvanFrm.cpp" line="621"/>
         <source>&amp;Rückgängig</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -980,335 +982,335 @@
         <translation>Annule la dernière opération</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="357"/>
-        <location filename="../editor/BorvanFrm.cpp" line="628"/>
+        <location filename="../editor/BorvanFrm.ui" line="358"/>
+        <location filename="../editor/BorvanFrm.cpp" line="624"/>
         <source>&amp;Wiederherstellen</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="359"/>
         <location filename="../editor/BorvanFrm.ui" line="360"/>
+        <location filename="../editor/BorvanFrm.ui" line="361"/>
         <source>Führt den zuletzt zurückgenommenen Schritt wieder aus</source>
         <translation>Rétablit la dernière opération annulée</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="366"/>
-        <location filename="../editor/BorvanFrm.ui" line="561"/>
+        <location filename="../editor/BorvanFrm.ui" line="368"/>
+        <location filename="../editor/BorvanFrm.ui" line="563"/>
         <source>&amp;Ausschneiden</source>
         <translation>Co&amp;uper</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="373"/>
-        <location filename="../editor/BorvanFrm.ui" line="566"/>
+        <location filename="../editor/BorvanFrm.ui" line="375"/>
+        <location filename="../editor/BorvanFrm.ui" line="568"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="380"/>
-        <location filename="../editor/BorvanFrm.ui" line="571"/>
+        <location filename="../editor/BorvanFrm.ui" line="382"/>
+        <location filename="../editor/BorvanFrm.ui" line="573"/>
         <source>&amp;Einfügen</source>
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="390"/>
+        <location filename="../editor/BorvanFrm.ui" line="392"/>
         <source>&amp;Kartei-Informationen...</source>
         <translation>&amp;Informations sur le fichier...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="391"/>
-        <location filename="../editor/BorvanFrm.ui" line="392"/>
+        <location filename="../editor/BorvanFrm.ui" line="393"/>
+        <location filename="../editor/BorvanFrm.ui" line="394"/>
         <source>Zeigt die Dateiinformationen an</source>
         <translation>Affiche les informations sur le fichier</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="396"/>
+        <location filename="../editor/BorvanFrm.ui" line="398"/>
         <source>&amp;Symbolleiste</source>
         <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="397"/>
-        <location filename="../editor/BorvanFrm.ui" line="398"/>
+        <location filename="../editor/BorvanFrm.ui" line="399"/>
+        <location filename="../editor/BorvanFrm.ui" line="400"/>
         <source>Blendet die Symbolleiste ein oder aus</source>
         <translation>Affiche ou masque la barre d&apos;outils</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="403"/>
+        <location filename="../editor/BorvanFrm.ui" line="405"/>
         <source>Sta&amp;tusleiste</source>
         <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="404"/>
-        <location filename="../editor/BorvanFrm.ui" line="405"/>
+        <location filename="../editor/BorvanFrm.ui" line="406"/>
+        <location filename="../editor/BorvanFrm.ui" line="407"/>
         <source>Blendet die Statusleiste ein oder aus</source>
         <translation>Affiche ou masque la barre d&apos;état</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="410"/>
+        <location filename="../editor/BorvanFrm.ui" line="412"/>
         <source>&amp;Erster</source>
         <translation>&amp;Première</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="418"/>
+        <location filename="../editor/BorvanFrm.ui" line="420"/>
         <source>&amp;Voriger</source>
         <translation>Pré&amp;cédente</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="426"/>
+        <location filename="../editor/BorvanFrm.ui" line="428"/>
         <source>&amp;Nächster</source>
         <translation>&amp;Suivante</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="434"/>
+        <location filename="../editor/BorvanFrm.ui" line="436"/>
         <source>&amp;Letzter</source>
         <translation>&amp;Dernière</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="442"/>
+        <location filename="../editor/BorvanFrm.ui" line="444"/>
         <source>&amp;Gehe zu...</source>
         <translation>&amp;Aller à...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="444"/>
-        <location filename="../editor/BorvanFrm.ui" line="445"/>
+        <location filename="../editor/BorvanFrm.ui" line="446"/>
+        <location filename="../editor/BorvanFrm.ui" line="447"/>
         <source>Springt zu einem bestimmten Datensatz</source>
         <translation>Va à une fiche donnée</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="452"/>
+        <location filename="../editor/BorvanFrm.ui" line="454"/>
         <source>&amp;Hinzufügen</source>
         <translation>A&amp;jouter</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="459"/>
+        <location filename="../editor/BorvanFrm.ui" line="461"/>
         <source>&amp;Entfernen</source>
         <translation>Suppri&amp;mer</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="460"/>
-        <location filename="../editor/BorvanFrm.ui" line="461"/>
+        <location filename="../editor/BorvanFrm.ui" line="462"/>
+        <location filename="../editor/BorvanFrm.ui" line="463"/>
         <source>Entfernt den aktuellen Datensatz</source>
         <translation>Supprime la fiche en cours</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="469"/>
+        <location filename="../editor/BorvanFrm.ui" line="471"/>
         <source>&amp;Übernehmen</source>
         <translation>&amp;Valider</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="470"/>
-        <location filename="../editor/BorvanFrm.ui" line="471"/>
+        <location filename="../editor/BorvanFrm.ui" line="472"/>
+        <location filename="../editor/BorvanFrm.ui" line="473"/>
         <source>Übernimmt die Änderungen in die Datenbank</source>
         <translation>Valide les modifications dans la base de données</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="479"/>
+        <location filename="../editor/BorvanFrm.ui" line="481"/>
         <source>&amp;Suchen...</source>
         <translation>&amp;Rechercher...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="487"/>
+        <location filename="../editor/BorvanFrm.ui" line="489"/>
         <source>&amp;Weitersuchen</source>
         <translation>Rechercher le s&amp;uivant</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="490"/>
-        <location filename="../editor/BorvanFrm.ui" line="491"/>
+        <location filename="../editor/BorvanFrm.ui" line="492"/>
+        <location filename="../editor/BorvanFrm.ui" line="493"/>
         <source>Sucht die nächste Stelle mit dem zuletzt gesuchten Text</source>
         <translation>Cherche l&apos;occurrence suivante du dernier texte recherché</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="494"/>
+        <location filename="../editor/BorvanFrm.ui" line="496"/>
         <source>&amp;Rückwärts suchen</source>
         <translation>Rec&amp;hercher le précédent</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="497"/>
-        <location filename="../editor/BorvanFrm.ui" line="498"/>
+        <location filename="../editor/BorvanFrm.ui" line="499"/>
+        <location filename="../editor/BorvanFrm.ui" line="500"/>
         <source>Sucht die vorige Stelle mit dem zuletzt gesuchten Text</source>
         <translation>Cherche l&apos;occurrence précédente du dernier texte recherché</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="501"/>
+        <location filename="../editor/BorvanFrm.ui" line="503"/>
         <source>&amp;Ersetzen...</source>
         <translation>R&amp;emplacer...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="504"/>
-        <location filename="../editor/BorvanFrm.ui" line="505"/>
+        <location filename="../editor/BorvanFrm.ui" line="506"/>
+        <location filename="../editor/BorvanFrm.ui" line="507"/>
         <source>Ersetzt einen Text durch einen anderen</source>
         <translation>Remplace un texte par un autre</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="508"/>
+        <location filename="../editor/BorvanFrm.ui" line="510"/>
         <source>&amp;In der Hilfe suchen ...</source>
         <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="509"/>
-        <location filename="../editor/BorvanFrm.ui" line="510"/>
+        <location filename="../editor/BorvanFrm.ui" line="511"/>
+        <location filename="../editor/BorvanFrm.ui" line="512"/>
         <source>Ruft den Index der Hilfe auf...</source>
         <translation>Ouvre l&apos;index de l&apos;aide...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="514"/>
+        <location filename="../editor/BorvanFrm.ui" line="516"/>
         <source>Hilfe &amp;verwenden...</source>
         <translation>&amp;Utiliser l&apos;aide...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="515"/>
-        <location filename="../editor/BorvanFrm.ui" line="516"/>
+        <location filename="../editor/BorvanFrm.ui" line="517"/>
+        <location filename="../editor/BorvanFrm.ui" line="518"/>
         <source>Ruft die Hilfe zur Hilfe auf...</source>
         <translation>Ouvre l&apos;aide sur l&apos;utilisation de l&apos;aide...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="524"/>
+        <location filename="../editor/BorvanFrm.ui" line="526"/>
         <source>&amp;Hilfethemen</source>
         <translation>Rubriques d&apos;&amp;aide</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="526"/>
-        <location filename="../editor/BorvanFrm.ui" line="527"/>
+        <location filename="../editor/BorvanFrm.ui" line="528"/>
+        <location filename="../editor/BorvanFrm.ui" line="529"/>
         <source>Ruft die Hilfethemen auf...</source>
         <translation>Ouvre les rubriques d&apos;aide...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="531"/>
+        <location filename="../editor/BorvanFrm.ui" line="533"/>
         <source>&amp;Deutsch</source>
         <translation>&amp;Deutsch</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="536"/>
+        <location filename="../editor/BorvanFrm.ui" line="538"/>
         <source>&amp;English</source>
         <translation>&amp;English</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="540"/>
+        <location filename="../editor/BorvanFrm.ui" line="542"/>
         <source>&amp;Français</source>
         <translation>&amp;Français</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="547"/>
+        <location filename="../editor/BorvanFrm.ui" line="549"/>
         <source>Infos und Updates ( im &amp;WWW)...</source>
         <translation>Infos et mises à jour sur le &amp;Web...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="554"/>
+        <location filename="../editor/BorvanFrm.ui" line="556"/>
         <source>&amp;Info &amp;über ...</source>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="556"/>
-        <location filename="../editor/BorvanFrm.ui" line="557"/>
+        <location filename="../editor/BorvanFrm.ui" line="558"/>
+        <location filename="../editor/BorvanFrm.ui" line="559"/>
         <source>Zeigt das Info-Fenster von Borvan für Mirelo an...</source>
         <translation>Affiche la fenêtre À propos de Borvan pour Mirelo...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.ui" line="579"/>
+        <location filename="../editor/BorvanFrm.ui" line="581"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="50"/>
+        <location filename="../editor/BorvanFrm.cpp" line="49"/>
         <source>Ungültiger Kommandozeilenparameter<byte value="xd"/>Gültige Syntax:   BORVAN   [Optionen]   [DateiName]<byte value="xd"/><byte value="xd"/>[ Dateiname ] : Öffnet die Datei<byte value="xd"/>-h :    ruft die Hilfe zu Borvan auf<byte value="xd"/>-k :    konvertiert Datei von .DAT -&gt; .RAF</source>
-        <translation>Paramètre de ligne de commande non valide<byte value="xd"/>Syntaxe valide :   BORVAN   [options]   [nom de fichier]<byte value="xd"/><byte value="xd"/>[ nom de fichier ] : ouvre le fichier<byte value="xd"/>-h :    ouvre l&apos;aide de Borvan<byte value="xd"/>-k :    convertit un fichier .DAT -&gt; .RAF</translation>
+        <translation>Paramètre de ligne de commande non valide<byte value="xd"/>Syntaxe valide&#xa0;:   BORVAN   [options]   [nom de fichier]<byte value="xd"/><byte value="xd"/>[ nom de fichier ] : ouvre le fichier<byte value="xd"/>-h :    ouvre l&apos;aide de Borvan<byte value="xd"/>-k :    convertit un fichier .DAT -&gt; .RAF</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="60"/>
+        <location filename="../editor/BorvanFrm.cpp" line="59"/>
         <source>Datensätze: %1</source>
-        <translation>Fiches : %1</translation>
+        <translation>Fiches&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="63"/>
+        <location filename="../editor/BorvanFrm.cpp" line="62"/>
         <source>Datensatz Nr. %1</source>
         <translation>Fiche n° %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="318"/>
+        <location filename="../editor/BorvanFrm.cpp" line="314"/>
         <source>Borvan-Webseite: %1</source>
-        <translation>Site Web de Borvan : %1</translation>
+        <translation>Site Web de Borvan&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="490"/>
+        <location filename="../editor/BorvanFrm.cpp" line="486"/>
         <source>Borvan für Mirelo (v 10.2 - drumpel xiii/mmv )</source>
         <translation>Borvan pour Mirelo (v 10.2 - drumpel xiii/mmv )</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="576"/>
+        <location filename="../editor/BorvanFrm.cpp" line="572"/>
         <source>Klicken Sie auf &quot;Neu&quot; oder &quot;Öffnen&quot;, um eine Mirelo-Datei zu bearbeiten...</source>
-        <translation>Cliquez sur « Nouveau » ou « Ouvrir » pour modifier un fichier Mirelo...</translation>
+        <translation>Cliquez sur «&#xa0;Nouveau&#xa0;» ou «&#xa0;Ouvrir&#xa0;» pour modifier un fichier Mirelo...</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="625"/>
+        <location filename="../editor/BorvanFrm.cpp" line="621"/>
         <source>&amp;Rückgängig: %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="627"/>
+        <location filename="../editor/BorvanFrm.cpp" line="623"/>
         <source>&amp;Wiederherstellen: %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="676"/>
+        <location filename="../editor/BorvanFrm.cpp" line="672"/>
         <source>Zu Datensatz springen</source>
         <translation>Aller à la fiche</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="677"/>
+        <location filename="../editor/BorvanFrm.cpp" line="673"/>
         <source>Geben Sie bitte den Index des Datensatzes an,<byte value="xd"/>zu dem Sie springen wollen.</source>
         <translation>Veuillez indiquer le numéro de la fiche<byte value="xd"/>à laquelle vous voulez aller.</translation>
     </message>
     <message>
-        <location filename="../editor/BorvanFrm.cpp" line="839"/>
+        <location filename="../editor/BorvanFrm.cpp" line="835"/>
         <source>Möchten Sie sich jetzt über Ihren lokalen Provider<byte value="xd"/>mit der Borvan-Webseite verbinden?</source>
-        <translation>Voulez-vous vous connecter maintenant au site Web<byte value="xd"/>de Borvan par votre fournisseur d&apos;accès ?</translation>
+        <translation>Voulez-vous vous connecter maintenant au site Web<byte value="xd"/>de Borvan par votre fournisseur d&apos;accès&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>TCheckDlg</name>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="47"/>
+        <location filename="../editor/CheckDialog.cpp" line="48"/>
         <source>Datei prüfen</source>
         <translation>Vérifier le fichier</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="48"/>
+        <location filename="../editor/CheckDialog.cpp" line="49"/>
         <source>Datensatz</source>
         <translation>Fiche</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="48"/>
+        <location filename="../editor/CheckDialog.cpp" line="49"/>
         <source>Feld</source>
         <translation>Champ</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="48"/>
+        <location filename="../editor/CheckDialog.cpp" line="49"/>
         <source>Problem</source>
         <translation>Problème</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="49"/>
+        <location filename="../editor/CheckDialog.cpp" line="50"/>
         <source>Doppelklick oder Eingabetaste: zur Frage springen</source>
-        <translation>Double-clic ou Entrée : aller à la question</translation>
+        <translation>Double-clic ou Entrée&#xa0;: aller à la question</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="51"/>
+        <location filename="../editor/CheckDialog.cpp" line="52"/>
         <source>Springt mit Doppelklick oder Eingabetaste zu der Frage und dem Feld</source>
         <translation>Un double-clic ou Entrée mène à la question et au champ</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="65"/>
+        <location filename="../editor/CheckDialog.cpp" line="66"/>
         <source>Die Datei wurde seit der Prüfung geändert. Wählen Sie &quot;Datei prüfen&quot; (F7) erneut, um die Liste neu aufzubauen.</source>
-        <translation>Le fichier a été modifié depuis la vérification. Choisissez à nouveau « Vérifier le fichier » (F7) pour reconstruire la liste.</translation>
+        <translation>Le fichier a été modifié depuis la vérification. Choisissez à nouveau «&#xa0;Vérifier le fichier&#xa0;» (F7) pour reconstruire la liste.</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="69"/>
+        <location filename="../editor/CheckDialog.cpp" line="70"/>
         <source>Keine Probleme gefunden.</source>
         <translation>Aucun problème trouvé.</translation>
     </message>
     <message>
-        <location filename="../editor/CheckDialog.cpp" line="72"/>
+        <location filename="../editor/CheckDialog.cpp" line="73"/>
         <source>Probleme: %1, betroffene Fragen: %2.</source>
-        <translation>Problèmes : %1, questions concernées : %2.</translation>
+        <translation>Problèmes&#xa0;: %1, questions concernées&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1369,69 +1371,69 @@
     <message>
         <location filename="../platform/Dialogs.cpp" line="282"/>
         <source>%1 ist bereits vorhanden.<byte value="xd"/>Möchten Sie die Datei ersetzen?</source>
-        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous remplacer le fichier ?</translation>
+        <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous remplacer le fichier&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>platform::HelpViewer</name>
     <message>
-        <location filename="../platform/Help.cpp" line="66"/>
+        <location filename="../platform/Help.cpp" line="68"/>
         <source>Hilfebefehl %1</source>
         <translation>La commande d&apos;aide %1</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="70"/>
+        <location filename="../platform/Help.cpp" line="72"/>
         <source>Hilfekontext %1</source>
         <translation>Le contexte d&apos;aide %1</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="74"/>
+        <location filename="../platform/Help.cpp" line="76"/>
         <source>Hilfethema „%1“</source>
-        <translation>La rubrique « %1 »</translation>
+        <translation>La rubrique «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="83"/>
+        <location filename="../platform/Help.cpp" line="85"/>
         <source>Hilfedatei (keine angegeben)</source>
         <translation>Le fichier d&apos;aide (aucun indiqué)</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="85"/>
+        <location filename="../platform/Help.cpp" line="87"/>
         <source>Hilfedatei „%1“</source>
-        <translation>Le fichier d&apos;aide « %1 »</translation>
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="173"/>
+        <location filename="../platform/Help.cpp" line="175"/>
         <source>Seite „%1“</source>
-        <translation>La page « %1 »</translation>
+        <translation>La page «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="186"/>
+        <location filename="../platform/Help.cpp" line="188"/>
         <source>&lt;html&gt;&lt;head&gt;&lt;title&gt;Nicht gefunden&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h2&gt;Nicht gefunden&lt;/h2&gt;&lt;p&gt;%1 ist in der Hilfe zu %2 nicht vorhanden.&lt;/p&gt;&lt;p&gt;Weiter mit dem &lt;a href=&quot;%3&quot;&gt;Inhalt&lt;/a&gt; oder dem &lt;a href=&quot;%4&quot;&gt;Stichwortverzeichnis&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head&gt;&lt;title&gt;Introuvable&lt;/title&gt;&lt;/head&gt;&lt;body&gt;&lt;h2&gt;Introuvable&lt;/h2&gt;&lt;p&gt;%1 n&apos;existe pas dans l&apos;aide de %2.&lt;/p&gt;&lt;p&gt;Continuez avec le &lt;a href=&quot;%3&quot;&gt;sommaire&lt;/a&gt; ou l&apos;&lt;a href=&quot;%4&quot;&gt;index&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="241"/>
-        <location filename="../platform/Help.cpp" line="279"/>
+        <location filename="../platform/Help.cpp" line="243"/>
+        <location filename="../platform/Help.cpp" line="281"/>
         <source>%1 - Hilfe</source>
         <translation>%1 - Aide</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="242"/>
+        <location filename="../platform/Help.cpp" line="244"/>
         <source>&amp;Inhalt</source>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="243"/>
+        <location filename="../platform/Help.cpp" line="245"/>
         <source>In&amp;dex</source>
         <translation>&amp;Index</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="244"/>
+        <location filename="../platform/Help.cpp" line="246"/>
         <source>&amp;Zurück</source>
         <translation>&amp;Précédent</translation>
     </message>
     <message>
-        <location filename="../platform/Help.cpp" line="245"/>
+        <location filename="../platform/Help.cpp" line="247"/>
         <source>&amp;Weiter</source>
         <translation>Sui&amp;vant</translation>
     </message>
