@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "editor/CoreTexts.h"
 #include "platform/Fonts.h"
 
 namespace {
@@ -56,6 +57,15 @@ void TCheckDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ShowTexts();
         ShowHint();
+        // The rows keep their order and the current one; their words follow.
+        for (int row = 0;
+             row < ProblemList->topLevelItemCount() && row < static_cast<int>(problems_.size());
+             ++row) {
+            const Problem& p = problems_[static_cast<std::size_t>(row)];
+            QTreeWidgetItem* item = ProblemList->topLevelItem(row);
+            item->setText(1, ProblemFieldCaptionText(FieldOf(p.kind)));
+            item->setText(2, ProblemTextShown(p));
+        }
     }
     QDialog::changeEvent(event);
 }
@@ -79,10 +89,8 @@ void TCheckDlg::ShowProblems(const std::vector<Problem>& problems) {
     items.reserve(static_cast<qsizetype>(problems.size()));
     for (const Problem& p : problems) {
         const ProblemField field = FieldOf(p.kind);
-        auto* item =
-            new QTreeWidgetItem({QString::number(p.record),
-                                 QString::fromStdString(std::string(ProblemFieldCaption(field))),
-                                 QString::fromStdString(ProblemText(p))});
+        auto* item = new QTreeWidgetItem(
+            {QString::number(p.record), ProblemFieldCaptionText(field), ProblemTextShown(p)});
         item->setData(0, kRecordRole, p.record);
         item->setData(0, kFieldRole, static_cast<int>(field));
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
@@ -92,6 +100,7 @@ void TCheckDlg::ShowProblems(const std::vector<Problem>& problems) {
     for (int column = 0; column < 2; ++column) ProblemList->resizeColumnToContents(column);
     if (!items.isEmpty()) ProblemList->setCurrentItem(items.first());
     outdated_ = false;
+    problems_ = problems;
     problemCount_ = static_cast<qsizetype>(problems.size());
     affectedRecords_ = RecordsWithProblems(problems);
     ShowHint();

@@ -40,6 +40,7 @@ private:
     void ShowHint();
 
     bool outdated_ = false;
+    std::vector<Problem> problems_;
     qsizetype problemCount_ = 0;
     std::int32_t affectedRecords_ = 0;
 };

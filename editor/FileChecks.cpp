@@ -9,6 +9,7 @@
 
 #include "editor/BorvanFrm.h"
 #include "editor/CheckDialog.h"
+#include "editor/CoreTexts.h"
 #include "editor/QuestionDocument.h"
 #include "editor/RecordForm.h"
 #include "platform/Dialogs.h"
@@ -132,5 +133,5 @@ bool FileChecks::ConfirmExport() {
 }
 
 StatisticsTexts FileChecks::Statistics() const {
-    return DescribeStatistics(CountStatistics(RecordsAsShown()));
+    return StatisticsShown(CountStatistics(RecordsAsShown()));
 }

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "editor/BorvanFrm.h"
+#include "editor/CoreTexts.h"
 #include "editor/DosText.h"
 #include "editor/QuestionDocument.h"
 #include "editor/RecordForm.h"
@@ -100,9 +101,8 @@ void SearchCommands::Show(const SearchMatch& match, SearchDirection direction) {
     window_.Form().SelectInField(shown, static_cast<int>(match.start),
                                  static_cast<int>(match.length));
     current_ = match;
-    QString hint = tr("Gefunden in Datensatz %1 (%2)")
-                       .arg(match.record + 1)
-                       .arg(QString::fromLatin1(FieldName(shown)));
+    QString hint =
+        tr("Gefunden in Datensatz %1 (%2)").arg(match.record + 1).arg(FieldNameText(shown));
     if (match.wrapped)
         hint = (direction == SearchDirection::Forward ? tr("Suche am Anfang fortgesetzt")
                                                       : tr("Suche am Ende fortgesetzt")) +

@@ -626,6 +626,14 @@ std::string_view ProblemFieldCaption(ProblemField field) {
     return "Schwierigkeit";
 }
 
+std::string ProblemLetter(char code) {
+    return Letter(code);
+}
+
+std::string ProblemCode(char code) {
+    return CodeText(code);
+}
+
 std::string ProblemText(const Problem& p) {
     switch (p.kind) {
         case ProblemKind::EmptyQuestion:

@@ -93,3 +93,7 @@ std::string_view ProblemFieldName(ProblemField field);
 // German, UTF-8: the field's caption in the problem list and the problem's text.
 std::string_view ProblemFieldCaption(ProblemField field);
 std::string ProblemText(const Problem& problem);
+// How the texts name an answer, "(b)", and a code byte: "\"q\"", or "Byte 0x8E" when it is
+// no printable ASCII character.
+std::string ProblemLetter(char code);
+std::string ProblemCode(char code);

@@ -23,6 +23,7 @@
 #include "about/About.h"
 #include "editor/BorvanFrm.h"
 #include "editor/CheckDialog.h"
+#include "editor/CoreTexts.h"
 #include "editor/FileChecks.h"
 #include "editor/LanguageChoice.h"
 #include "editor/Ndatdlg.h"
@@ -223,6 +224,9 @@ private slots:
     void switchesEveryTextAndBack_data();
     void switchesEveryTextAndBack();
     void windowMadeLaterSpeaksTheLanguage();
+    void checkTextsInGermanAreTheCores();
+    void checkTextsTranslated_data();
+    void checkTextsTranslated();
     void messages_data();
     void messages();
     void openDialogsAndHelpFollow_data();
@@ -338,6 +342,97 @@ void TestLanguageSwitch::windowMadeLaterSpeaksTheLanguage() {
     QCOMPARE(Find<QWidget>(&w, QStringLiteral("ClientArea"))->statusTip(),
              QStringLiteral("Cliquez sur «\u00a0Nouveau\u00a0» ou «\u00a0Ouvrir\u00a0» pour "
                             "modifier un fichier Mirelo..."));
+}
+
+void TestLanguageSwitch::checkTextsInGermanAreTheCores() {
+    // The core words the problems and statistics for borvan-cli too; the window's German
+    // must be the same, for every kind, letter and byte.
+    for (int kind = 0; kind <= static_cast<int>(ProblemKind::DuplicateQuestion); ++kind) {
+        for (const char code : {'b', 'q', '\x8e', '\0'}) {
+            Problem p;
+            p.record = 4;
+            p.kind = static_cast<ProblemKind>(kind);
+            p.other = 2;
+            p.codes[0] = code;
+            p.codes[1] = 'e';
+            QCOMPARE(ProblemTextShown(p), QString::fromStdString(ProblemText(p)));
+            const std::string_view caption = ProblemFieldCaption(FieldOf(p.kind));
+            QCOMPARE(ProblemFieldCaptionText(FieldOf(p.kind)),
+                     QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        }
+    }
+    for (const RecordField field : AllRecordFields) {
+        const std::string_view name = FieldName(field);
+        QCOMPARE(FieldNameText(field),
+                 QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    FileStatistics withOthers;
+    withOthers.records = 13;
+    withOthers.levels = {3, 4, 2, 1};
+    withOthers.otherLevels = 3;
+    withOthers.rightAnswers = {1, 2, 3, 1, 0, 2, 1, 2};
+    withOthers.otherRightAnswers = 1;
+    for (const FileStatistics& s : {FileStatistics{}, withOthers}) {
+        const StatisticsTexts core = DescribeStatistics(s);
+        const StatisticsTexts shown = StatisticsShown(s);
+        QCOMPARE(shown.count, core.count);
+        QCOMPARE(shown.levels, core.levels);
+        QCOMPARE(shown.rightAnswers, core.rightAnswers);
+        QCOMPARE(shown.schwarzerPeter, core.schwarzerPeter);
+    }
+}
+
+void TestLanguageSwitch::checkTextsTranslated_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("sameAnswers");
+    QTest::addColumn<QString>("duplicate");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("answerC");
+    QTest::addColumn<QString>("levels");
+    QTest::addColumn<QString>("schwarzerPeter");
+    QTest::newRow("English") << Language::English << "Answers (a) and (c) are the same."
+                             << "The same question is already in record 2."
+                             << "Correct answer"
+                             << "Answer c"
+                             << "Difficulty:   easy 1 (50%), medium 0 (0%), hard 0 (0%), very hard "
+                                "0 (0%), other 1 (50%) "
+                             << "Old Maids: 1 (50%)";
+    QTest::newRow("French") << Language::French << "Les réponses (a) et (c) sont identiques."
+                            << "La même question figure déjà dans la fiche 2."
+                            << "Bonne réponse"
+                            << "Réponse c"
+                            << "Difficulté\u00a0:   facile 1 (50\u00a0%), moyenne 0 (0\u00a0%), "
+                               "difficile 0 (0\u00a0%), extrême 0 (0\u00a0%), autres 1 (50\u00a0%) "
+                            << "Nombre de Mistigri\u00a0: 1 (50\u00a0%)";
+}
+
+void TestLanguageSwitch::checkTextsTranslated() {
+    QFETCH(Language, language);
+    QFETCH(QString, sameAnswers);
+    QFETCH(QString, duplicate);
+    QFETCH(QString, field);
+    QFETCH(QString, answerC);
+    QFETCH(QString, levels);
+    QFETCH(QString, schwarzerPeter);
+    UseLanguage(language);
+    Problem same;
+    same.kind = ProblemKind::SameAnswers;
+    same.codes[0] = 'a';
+    same.codes[1] = 'c';
+    QCOMPARE(ProblemTextShown(same), sameAnswers);
+    Problem duplicated;
+    duplicated.kind = ProblemKind::DuplicateQuestion;
+    duplicated.other = 2;
+    QCOMPARE(ProblemTextShown(duplicated), duplicate);
+    QCOMPARE(ProblemFieldCaptionText(ProblemField::RightAnswer), field);
+    QCOMPARE(FieldNameText(RecordField::AnswerC), answerC);
+    FileStatistics s;
+    s.records = 2;
+    s.levels = {1, 0, 0, 0};
+    s.otherLevels = 1;
+    s.rightAnswers[7] = 1;
+    QCOMPARE(QString::fromStdString(StatisticsShown(s).levels), levels);
+    QCOMPARE(QString::fromStdString(StatisticsShown(s).schwarzerPeter), schwarzerPeter);
 }
 
 void TestLanguageSwitch::messages_data() {
