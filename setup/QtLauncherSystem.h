@@ -15,6 +15,11 @@ QString FromWindows1252(const std::string& bytes);
 // The question box shows a CR alone as a line break, as the Windows box does.
 QString DisplayText(const std::string& bytes);
 
+// The question and caption the launcher's logic words in German, in the language of the
+// translation installed (the system's); any other text as it is.
+QString ShownQuestion(const std::string& question);
+QString ShownCaption(const std::string& caption);
+
 class QtLauncherSystem : public LauncherSystem {
 public:
     bool AskYesNo(const std::string& question, const std::string& caption) override;

@@ -18,6 +18,11 @@ int main(int, char** argv) {
     if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+    // Its own question in English or French; German, the language of its texts, otherwise.
+    QTranslator setupTranslator;
+    if (setupTranslator.load(QLocale(), QStringLiteral("setup"), QStringLiteral("_"),
+                             QStringLiteral(":/i18n")))
+        QApplication::installTranslator(&setupTranslator);
     setup::PosixSetupFile file;
     setup::QtLauncherSystem system;
     setup::RunSetup(file, system);

@@ -21,6 +21,8 @@ cp "$sample" "$file"
 
 # The desktop runs Exec's program from the PATH; ours is the staging folder's.
 export PATH="$stage/usr/bin:$PATH"
+# The editor speaks the system's language; the captions looked for below are German.
+export LANGUAGE=de
 desktop="$stage/usr/share/applications/$id.desktop"
 read -r -a exec_words <<<"$(sed -n 's/^Exec=//p' "$desktop")"
 # On X11 a desktop groups the window with its launcher by the window's class.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -166,6 +167,33 @@ TEST(QtFailureBox, ShowsTheTextWithOkAndNoIcon) {
                     EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
                 },
                 QMessageBox::Ok);
+}
+
+// The question box in the system's language: the logic's German without a translation, the
+// names from the file put into the translated wording whatever they hold.
+TEST(ShownTexts, GermanWithoutTranslationTranslatedWithOne) {
+    const setup::SetupLines lines{"Fr\xE4gen 100%1", "2.0", "q.inf"};
+    const std::string question = setup::BuildQuestion(lines);
+    const std::string caption = setup::BuildCaption(lines);
+    EXPECT_EQ(setup::ShownQuestion(question),
+              QString::fromUtf8("Dieses Programm installiert Frägen 100%1, Version 2.0\n"
+                                "Möchten Sie fortfahren?"));
+    EXPECT_EQ(setup::ShownCaption(caption), QString::fromUtf8("Frägen 100%1 - Setup"));
+
+    QTranslator french;
+    ASSERT_TRUE(french.load(QStringLiteral(":/i18n/setup_fr")));
+    QCoreApplication::installTranslator(&french);
+    EXPECT_EQ(setup::ShownQuestion(question),
+              QString::fromUtf8("Ce programme installe Frägen 100%1, version 2.0.\n"
+                                "Voulez-vous continuer\u00a0?"));
+    EXPECT_EQ(setup::ShownCaption(caption), QString::fromUtf8("Installation de Frägen 100%1"));
+    // Texts of another kind are shown as they are.
+    EXPECT_EQ(setup::ShownQuestion("Etwas anderes\rzweite Zeile"),
+              QStringLiteral("Etwas anderes\nzweite Zeile"));
+    EXPECT_EQ(setup::ShownCaption("Setup"), QStringLiteral("Setup"));
+    EXPECT_EQ(setup::ShownQuestion("Dieses Programm installiert X"),
+              QStringLiteral("Dieses Programm installiert X"));
+    QCoreApplication::removeTranslator(&french);
 }
 
 }  // namespace

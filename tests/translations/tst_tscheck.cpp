@@ -139,7 +139,7 @@ void TestTsCheck::notWellFormed() {
 void TestTsCheck::shippedTranslationsAreFinished() {
     const QDir dir(QStringLiteral(BORVAN_SOURCE_DIR "/translations"));
     const QStringList files = dir.entryList({QStringLiteral("*.ts")}, QDir::Files);
-    QCOMPARE(files, QStringList({"borvan_en.ts", "borvan_fr.ts"}));
+    QCOMPARE(files, QStringList({"borvan_en.ts", "borvan_fr.ts", "setup_en.ts", "setup_fr.ts"}));
     for (const QString& name : files) {
         QFile file(dir.filePath(name));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
