@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "questions/AsciiText.h"
@@ -366,8 +368,9 @@ const Fingerprints& QuestionFingerprints() {
 
 // The first record of each folded question, found by the fingerprint. The table, small enough
 // to stay in the cache, holds a part of each fingerprint and the first record that has it
-// with its question; a record whose question differs though the fingerprints agree gets a
-// slot of its own further on.
+// with its question. A record whose question differs though the fingerprints agree (the same
+// words in another order do that) is looked up by its folded question instead, so that many
+// such records never come down to comparing every pair.
 class QuestionIndex {
 public:
     explicit QuestionIndex(std::span<const TQuestionRecord> records) : records_(records) {
@@ -393,8 +396,12 @@ public:
                 slot = {tag, record};
                 return record;
             }
-            if (slot.tag == tag && SameFoldedQuestion(Record(record), Record(slot.record)))
-                return slot.record;
+            if (slot.tag == tag) {
+                if (SameFoldedQuestion(Record(record), Record(slot.record))) return slot.record;
+                char folded[kFoldedQuestionMax];
+                const std::size_t size = FoldQuestion(Record(record), folded);
+                return byFolded_.try_emplace(std::string(folded, size), record).first->second;
+            }
         }
     }
 
@@ -408,6 +415,7 @@ private:
     }
     std::span<const TQuestionRecord> records_;
     std::vector<Slot> slots_;
+    std::unordered_map<std::string, std::int32_t> byFolded_;
 };
 
 std::string WithCount(std::string_view label, std::int32_t count, std::int32_t whole) {

@@ -1,5 +1,8 @@
 // Checking a file of 9999 questions (statistics and every problem, duplicates included)
 // against loading the same file, both measured in the same run. Prints the ratio at the end.
+// A second file holds 9999 questions of the same eight words, each in another order: no two
+// are duplicates, and finding that must not take comparing every pair. Its goal allows a fold
+// of every question, which such a file needs; comparing every pair took thousands of loads.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "questions/Codepage.h"
@@ -24,6 +28,10 @@ std::string& Dir() {
 
 std::string QuestionFile() {
     return Dir() + "/pruefen.qfd";
+}
+
+std::string ReorderedFile() {
+    return Dir() + "/umgestellt.qfd";
 }
 
 // Every kind of problem at its own rhythm, and every tenth question a copy of an earlier
@@ -62,17 +70,50 @@ TMireloFile MakeFile() {
     return file;
 }
 
-void BM_LoadQuestionText(benchmark::State& state) {
+// The same eight words in the order of permutation number i (of 8! = 40320).
+TMireloFile MakeReorderedFile() {
+    TMireloFile file;
+    file.Title = "Umgestellt";
+    for (int i = 0; i < MaxRecords; ++i) {
+        std::vector<std::string> words = {"Wer", "malte", "das",  "Bild",
+                                          "mit", "den",   "vier", "Farben"};
+        std::string question;
+        for (int rank = i, left = 8; left > 0; rank /= left, --left) {
+            const auto at = words.begin() + rank % left;
+            question += (question.empty() ? "" : " ") + *at;
+            words.erase(at);
+        }
+        file.Append();
+        TQuestionRecord& r = file.WorkRecord;
+        r.Level = 'A';
+        r.RightAnswer = 'a';
+        r.Line1 = question + "?";
+        r.AnswerA = "Antwort eins";
+        r.AnswerB = "Antwort zwei";
+    }
+    file.First();
+    return file;
+}
+
+void Load(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         TMireloFile file;
-        file.Open(QuestionFile());
+        file.Open(path);
         benchmark::DoNotOptimize(file.Records.data());
     }
 }
 
-void BM_CheckFile(benchmark::State& state) {
+void BM_LoadQuestionText(benchmark::State& state) {
+    Load(state, QuestionFile());
+}
+
+void BM_LoadReordered(benchmark::State& state) {
+    Load(state, ReorderedFile());
+}
+
+void Check(benchmark::State& state, const std::string& path) {
     TMireloFile file;
-    file.Open(QuestionFile());
+    file.Open(path);
     std::size_t problems = 0;
     for (auto _ : state) {
         const FileStatistics statistics = CountStatistics(file.Records);
@@ -83,8 +124,18 @@ void BM_CheckFile(benchmark::State& state) {
     state.counters["problems"] = static_cast<double>(problems);
 }
 
+void BM_CheckFile(benchmark::State& state) {
+    Check(state, QuestionFile());
+}
+
+void BM_CheckReordered(benchmark::State& state) {
+    Check(state, ReorderedFile());
+}
+
 BENCHMARK(BM_LoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CheckFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadReordered)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckReordered)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -95,8 +146,10 @@ int main(int argc, char** argv) {
     if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
     Dir() = pattern;
     MakeFile().SaveAs(QuestionFile(), SaveQuestionTextKind);
+    MakeReorderedFile().SaveAs(ReorderedFile(), SaveQuestionTextKind);
     std::printf("File of %d questions\n", MaxRecords);
-    RatioReporter reporter({{"BM_CheckFile", "BM_LoadQuestionText", 1.0}});
+    RatioReporter reporter({{"BM_CheckFile", "BM_LoadQuestionText", 1.0},
+                            {"BM_CheckReordered", "BM_LoadReordered", 5.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();
