@@ -19,16 +19,17 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-// Labels that aren't fixed in size grow to their text, so a wider system font never cuts
-// a caption; word-wrapped ones keep their width and grow downwards.
-void FitLabel(QLabel* label) {
+// Labels that aren't fixed in size grow from their designed size to their text, so a wider
+// system font or a longer language never cuts a caption; word-wrapped ones keep their width
+// and grow downwards. From the designed size, so that a shorter text takes less room again.
+void FitLabel(QLabel* label, QSize designed) {
     if (label->wordWrap()) {
-        const int height = label->heightForWidth(label->width());
-        if (height > label->height()) label->resize(label->width(), height);
+        const int height = label->heightForWidth(designed.width());
+        label->resize(designed.width(), std::max(designed.height(), height));
     } else {
         const QSize hint = label->sizeHint();
-        label->resize(std::max(label->width(), hint.width()),
-                      std::max(label->height(), hint.height()));
+        label->resize(std::max(designed.width(), hint.width()),
+                      std::max(designed.height(), hint.height()));
     }
 }
 
@@ -46,6 +47,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
     Button1 = ui_->Button1;
     Label2 = ui_->Label2;
     VeloraHotLabel1 = ui_->VeloraHotLabel1;
+    for (QLabel* label :
+         {ProductName, Version, static_cast<QLabel*>(VeloraHotLabel1), Comments, Label2})
+        designed_.emplace_back(label, label->size());
 
     setFixedSize(371, 287);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -70,8 +74,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
     // The bevel is a single line along its top edge.
     Bevel1->setFrameRect(QRect(0, 0, Bevel1->width(), 2));
 
-    // The link: its address, its colours as the form stores them.
-    VeloraHotLabel1->setText(QString::fromLatin1(BorvanWebPageAddress));
+    // The link: its colours as the form stores them; its address in ShowTexts.
     QPalette link = VeloraHotLabel1->palette();
     link.setColor(QPalette::WindowText, clHotLight);
     VeloraHotLabel1->setPalette(link);
@@ -90,15 +93,13 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui_(new Ui::AboutBox) {
 TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::ShowTexts() {
+    // The form's texts leave the link empty.
+    VeloraHotLabel1->setText(QString::fromLatin1(BorvanWebPageAddress));
     Version->setText(tr("Version %1 für Windows (32-Bit)").arg(QLatin1String(borvan::kVersion)));
     // ProductName and the link size themselves to their text; the word-wrapped notices grow
     // downwards when needed. Version has a fixed size meant for a narrower font than most
     // systems have, so it may widen too rather than cut the version.
-    FitLabel(ProductName);
-    FitLabel(Version);
-    FitLabel(VeloraHotLabel1);
-    FitLabel(Comments);
-    FitLabel(Label2);
+    for (const auto& [label, size] : designed_) FitLabel(label, size);
 }
 
 void TAboutBox::changeEvent(QEvent* event) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QSize>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -46,6 +49,8 @@ private:
     // The version line, and every label grown to its text.
     void ShowTexts();
     std::unique_ptr<Ui::AboutBox> ui_;
+    // The labels that fit their text, with their size as designed.
+    std::vector<std::pair<QLabel*, QSize>> designed_;
 };
 
 // The one About box of the program; made by the program after the main window.

@@ -295,16 +295,20 @@ void TBorvanFrm::changeEvent(QEvent* event) {
 
 void TBorvanFrm::Retranslate() {
     // The form's texts come back as designed; what the window has set since follows from
-    // its state, so nothing typed or chosen is touched.
+    // its state, so nothing typed or chosen is touched. The form empties the hint line: the
+    // window's own hint and a search result come back in the new language.
+    const QString hint = ui->HintPanel->text();
+    const bool showsWindowHint = hint == windowHint_;
     ui->retranslateUi(this);
     ShowWebPageHint();
     ShowCaption();
     FitStatusPanels();
     FitHintPanel();
-    const bool showsWindowHint = ui->HintPanel->text() == windowHint_;
     ShowWindowHint();
     if (showsWindowHint) DisplayHint(windowHint_);
     UpdateStatus();
+    if (search_) search_->Retranslate(hint);
+    document_->retranslateSteps();
     UpdateUndoActions();
     CheckLanguage();
     if (checks_) checks_->Retranslate();

@@ -177,7 +177,7 @@ private:
     std::unique_ptr<Ui::TBorvanFrm> ui;
     QuestionDocument* document_;
     std::unique_ptr<FileCommands> files_;
-    SearchCommands* search_;
+    SearchCommands* search_ = nullptr;
     FileChecks* checks_;  // a child of the window
     std::unique_ptr<RecordCommands> records_;
     // Gone before the window's edits are: its event filter must not reach a window being

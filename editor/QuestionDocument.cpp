@@ -1,5 +1,6 @@
 #include "editor/QuestionDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,12 +22,20 @@ std::string Encoded(const QString& name) {
 
 }  // namespace
 
+QString StepName::text() const {
+    if (!source) return {};
+    const QString text = QCoreApplication::translate(context, source);
+    return number > 0 ? text.arg(number) : text;
+}
+
 // Every step is done before it is pushed (so a failure pushes nothing); the stack's first
 // call of redo() therefore does nothing. Undo and redo move to the record they change.
 class QuestionDocument::Step : public QUndoCommand {
 public:
-    Step(QuestionDocument& document, const QString& text)
-        : QUndoCommand(text), document_(document) {}
+    Step(QuestionDocument& document, const StepName& name)
+        : QUndoCommand(name.text()), document_(document), name_(name) {}
+
+    void retranslate() { setText(name_.text()); }
 
     void undo() final { Undo(*document_.file_); }
     void redo() final {
@@ -41,14 +50,15 @@ protected:
     QuestionDocument& document_;
 
 private:
+    StepName name_;
     bool done_ = true;
 };
 
 class QuestionDocument::EditStep : public Step {
 public:
-    EditStep(QuestionDocument& document, const QString& text, int index,
+    EditStep(QuestionDocument& document, const StepName& name, int index,
              const TQuestionRecord& before, const TQuestionRecord& after)
-        : Step(document, text), index_(index), before_(before), after_(after) {}
+        : Step(document, name), index_(index), before_(before), after_(after) {}
 
 private:
     void Undo(TMireloFile& file) override { Put(file, before_); }
@@ -64,7 +74,8 @@ private:
 class QuestionDocument::AddStep : public Step {
 public:
     AddStep(QuestionDocument& document, int from, const TQuestionRecord& added)
-        : Step(document, QuestionDocument::tr("Datensatz hinzufügen")),
+        : Step(document,
+               {"QuestionDocument", QT_TRANSLATE_NOOP("QuestionDocument", "Datensatz hinzufügen")}),
           from_(from),
           added_(added) {}
 
@@ -84,7 +95,9 @@ private:
 class QuestionDocument::DeleteStep : public Step {
 public:
     DeleteStep(QuestionDocument& document, int index, const TQuestionRecord& deleted)
-        : Step(document, QuestionDocument::tr("Datensatz %1 löschen").arg(index + 1)),
+        : Step(document,
+               {"QuestionDocument", QT_TRANSLATE_NOOP("QuestionDocument", "Datensatz %1 löschen"),
+                index + 1}),
           index_(index),
           deleted_(deleted) {}
 
@@ -110,7 +123,8 @@ public:
         ShortString<255> copyright;
     };
     HeaderStep(QuestionDocument& document, Header before, Header after)
-        : Step(document, QuestionDocument::tr("Dateiinformationen ändern")),
+        : Step(document, {"QuestionDocument",
+                          QT_TRANSLATE_NOOP("QuestionDocument", "Dateiinformationen ändern")}),
           before_(std::move(before)),
           after_(std::move(after)) {}
 
@@ -139,8 +153,8 @@ public:
         int index;
         TQuestionRecord before, after;
     };
-    ReplaceStep(QuestionDocument& document, const QString& text, std::vector<Change> changes)
-        : Step(document, text), changes_(std::move(changes)) {}
+    ReplaceStep(QuestionDocument& document, const StepName& name, std::vector<Change> changes)
+        : Step(document, name), changes_(std::move(changes)) {}
 
 private:
     void Undo(TMireloFile& file) override {
@@ -158,8 +172,8 @@ private:
 // an undo. Each exchanges them with the file's.
 class QuestionDocument::TextsStep : public Step {
 public:
-    TextsStep(QuestionDocument& document, const QString& text, std::vector<TextChange> changes)
-        : Step(document, text), changes_(std::move(changes)) {}
+    TextsStep(QuestionDocument& document, const StepName& name, std::vector<TextChange> changes)
+        : Step(document, name), changes_(std::move(changes)) {}
 
 private:
     void Undo(TMireloFile& file) override { Exchange(file); }
@@ -348,26 +362,39 @@ bool SameExceptAnswers(TQuestionRecord a, const TQuestionRecord& b) {
 
 }  // namespace
 
-QString QuestionDocument::EditStepName(int index, const TQuestionRecord& before,
-                                       const TQuestionRecord& after) {
+StepName QuestionDocument::EditStepName(int index, const TQuestionRecord& before,
+                                        const TQuestionRecord& after) {
     // A change of the answer list alone is named by what happened to it.
     if (SameExceptAnswers(before, after)) {
         std::vector<std::string_view> was = Answers(before), is = Answers(after);
         if (is.size() == was.size() + 1 && std::equal(was.begin(), was.end(), is.begin()))
-            return tr("Antwort hinzufügen");
-        if (is.size() + 1 == was.size()) return tr("Antwort entfernen");
+            return {"QuestionDocument",
+                    QT_TRANSLATE_NOOP("QuestionDocument", "Antwort hinzufügen")};
+        if (is.size() + 1 == was.size())
+            return {"QuestionDocument", QT_TRANSLATE_NOOP("QuestionDocument", "Antwort entfernen")};
         std::sort(was.begin(), was.end());
         std::sort(is.begin(), is.end());
-        if (is == was) return tr("Antworten umordnen");
+        if (is == was)
+            return {"QuestionDocument",
+                    QT_TRANSLATE_NOOP("QuestionDocument", "Antworten umordnen")};
     }
-    return tr("Datensatz %1 ändern").arg(index + 1);
+    return {"QuestionDocument", QT_TRANSLATE_NOOP("QuestionDocument", "Datensatz %1 ändern"),
+            index + 1};
 }
 
-QString QuestionDocument::TakeOverStepName(int index) {
-    return tr("Datensatz %1 übernehmen").arg(index + 1);
+StepName QuestionDocument::TakeOverStepName(int index) {
+    return {"QuestionDocument", QT_TRANSLATE_NOOP("QuestionDocument", "Datensatz %1 übernehmen"),
+            index + 1};
 }
 
-void QuestionDocument::storeRecord(const TQuestionRecord& record, const QString& stepName) {
+void QuestionDocument::retranslateSteps() {
+    // Every command on the stack is one of ours; the stack hands them out read-only only.
+    for (int i = 0; i < undoStack_->count(); ++i)
+        if (auto* step = dynamic_cast<Step*>(const_cast<QUndoCommand*>(undoStack_->command(i))))
+            step->retranslate();
+}
+
+void QuestionDocument::storeRecord(const TQuestionRecord& record, const StepName& stepName) {
     if (!file_) return;
     file_->WorkRecord = record;
     // A record the user did not touch may still come back from the controls a little
@@ -479,7 +506,7 @@ void QuestionDocument::setHeader(const QString& title, const QString& author,
     updateModified();
 }
 
-void QuestionDocument::replaceRecords(const QString& undoText,
+void QuestionDocument::replaceRecords(const StepName& undoText,
                                       std::vector<std::pair<int, TQuestionRecord>> changed) {
     if (!file_) return;
     requestStore();
@@ -500,7 +527,7 @@ void QuestionDocument::replaceRecords(const QString& undoText,
     emit recordChanged();
 }
 
-void QuestionDocument::replaceTexts(const QString& undoText, std::vector<TextChange> changes) {
+void QuestionDocument::replaceTexts(const StepName& undoText, std::vector<TextChange> changes) {
     if (!file_) return;
     requestStore();
     syncWorkRecord();

@@ -13,6 +13,18 @@
 
 class QUndoStack;
 
+// The name of an undo step, kept as its source text, so that the Edit menu shows it in the
+// language of the moment, also after a change of language.
+struct StepName {
+    const char* context = nullptr;  // the translation context of source
+    const char* source = nullptr;   // none: the step's usual name
+    int number = 0;                 // the record number for the text's %1; none when 0
+
+    bool isEmpty() const { return source == nullptr; }
+    // In the current language.
+    QString text() const;
+};
+
 // The open question file as the window edits it: the file itself, its name, whether it was
 // read from a RAF file, the hidden mode that lets RAF files in, the modified state and the
 // undo history. Every change of the records goes through here, so that each is one undo
@@ -81,7 +93,7 @@ public:
     // The window's edits of the shown record: one undo step when the window had edits
     // pending and they change the record.
     // stepName names the step in the Edit menu (EditStepName when empty).
-    void storeRecord(const TQuestionRecord& record, const QString& stepName = {});
+    void storeRecord(const TQuestionRecord& record, const StepName& stepName = {});
 
     // Record commands on the file; each shows the record it ends on (recordChanged).
     void first();
@@ -99,20 +111,23 @@ public:
     void setHeader(const QString& title, const QString& author, const QString& copyright);
 
     // Replaces the records at the given indexes as one undo step named undoText.
-    void replaceRecords(const QString& undoText,
+    void replaceRecords(const StepName& undoText,
                         std::vector<std::pair<int, TQuestionRecord>> changed);
     // Puts the texts into their records as one undo step named undoText; the step keeps only
     // the texts they replace.
-    void replaceTexts(const QString& undoText, std::vector<TextChange> changes);
+    void replaceTexts(const StepName& undoText, std::vector<TextChange> changes);
 
     void undo();
     void redo();
 
     // Names of the steps, as the Edit menu shows them.
     // "Datensatz 3 ändern"; "Antwort hinzufügen" and the like when only the answers changed.
-    static QString EditStepName(int index, const TQuestionRecord& before,
-                                const TQuestionRecord& after);
-    static QString TakeOverStepName(int index);  // "Datensatz 3 übernehmen"
+    static StepName EditStepName(int index, const TQuestionRecord& before,
+                                 const TQuestionRecord& after);
+    static StepName TakeOverStepName(int index);  // "Datensatz 3 übernehmen"
+
+    // Names every step of the history anew in the current language.
+    void retranslateSteps();
 
 signals:
     // The window must store the edits of the shown record now.

@@ -21,7 +21,7 @@ void RecordCommands::ShowRecord() {
     form_.StoreRecord(shownAsStored_);
 }
 
-void RecordCommands::StoreRecord(const QString& stepName) {
+void RecordCommands::StoreRecord(const StepName& stepName) {
     if (!document_.isOpen()) return;
     TQuestionRecord record = document_.shownRecord();
     form_.StoreRecord(record);
@@ -37,7 +37,7 @@ void RecordCommands::UserChanged() {
 }
 
 bool RecordCommands::Step(int tag) {
-    StoreRecord(tag == 7 ? QuestionDocument::TakeOverStepName(document_.current()) : QString());
+    StoreRecord(tag == 7 ? QuestionDocument::TakeOverStepName(document_.current()) : StepName());
     switch (tag) {
         case 1:
             document_.first();
@@ -107,7 +107,8 @@ RecordCommands::UndoState RecordCommands::Undoable() const {
         TQuestionRecord onScreen = document_.shownRecord();
         form_.StoreRecord(onScreen);
         state.undoStep =
-            QuestionDocument::EditStepName(document_.current(), document_.shownRecord(), onScreen);
+            QuestionDocument::EditStepName(document_.current(), document_.shownRecord(), onScreen)
+                .text();
     }
     state.canUndo = open && (edited || stack->canUndo());
     state.canRedo = open && !edited && stack->canRedo();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "editor/QuestionDocument.h"
 #include "questions/Mircls.h"
 
 class QuestionDocument;
@@ -18,7 +19,7 @@ public:
     void ShowRecord();
     // The form into the document's record, as one step of that name (the record's own name
     // when empty) if anything changed.
-    void StoreRecord(const QString& stepName = QString());
+    void StoreRecord(const StepName& stepName = {});
     // The user changed the form: the document learns whether it now differs from the record
     // as shown.
     void UserChanged();

@@ -101,22 +101,35 @@ void SearchCommands::Show(const SearchMatch& match, SearchDirection direction) {
     window_.Form().SelectInField(shown, static_cast<int>(match.start),
                                  static_cast<int>(match.length));
     current_ = match;
-    QString hint =
-        tr("Gefunden in Datensatz %1 (%2)").arg(match.record + 1).arg(FieldNameText(shown));
-    if (match.wrapped)
-        hint = (direction == SearchDirection::Forward ? tr("Suche am Anfang fortgesetzt")
-                                                      : tr("Suche am Ende fortgesetzt")) +
-               QStringLiteral(". ") + hint;
-    Tell(hint);
+    Tell([record = match.record, shown, wrapped = match.wrapped, direction] {
+        QString hint =
+            tr("Gefunden in Datensatz %1 (%2)").arg(record + 1).arg(FieldNameText(shown));
+        if (wrapped)
+            hint = (direction == SearchDirection::Forward ? tr("Suche am Anfang fortgesetzt")
+                                                          : tr("Suche am Ende fortgesetzt")) +
+                   QStringLiteral(". ") + hint;
+        return hint;
+    });
 }
 
-void SearchCommands::Tell(const QString& hint) {
-    window_.DisplayHint(hint);
-    dialog_->SetStatus(hint);
+void SearchCommands::Tell(std::function<QString()> hint) {
+    told_ = std::move(hint);
+    toldText_ = told_ ? told_() : QString();
+    window_.DisplayHint(toldText_);
+    dialog_->SetStatus(toldText_);
+}
+
+void SearchCommands::Retranslate(const QString& windowHint) {
+    if (!told_) return;
+    // Only where the result still showed: a hint shown since is not brought back.
+    const QString now = told_();
+    if (windowHint == toldText_) window_.DisplayHint(now);
+    if (dialog_->Status() == toldText_) dialog_->SetStatus(now);
+    toldText_ = now;
 }
 
 void SearchCommands::NotFound(const QString& text) {
-    Tell(QString());
+    Tell({});
     platform::MessageDlg(tr("\"%1\" wurde nicht gefunden.").arg(text),
                          platform::MsgType::Information, platform::mbOK);
 }
@@ -139,7 +152,9 @@ void SearchCommands::ReplaceCurrent() {
         const std::string replacement = dostext::Stored(dialog_->Replacement());
         TQuestionRecord record = document.file()->Records[shown->record];
         if (ReplaceMatch(record, *search, *shown, replacement)) {
-            document.replaceRecords(tr("Ersetzen"), {{shown->record, record}});
+            document.replaceRecords(
+                {"SearchCommands", QT_TRANSLATE_NOOP("SearchCommands", "Ersetzen")},
+                {{shown->record, record}});
             // Go on after the new text.
             const std::size_t end =
                 std::min(shown->start + replacement.size(), FieldText(record, shown->field).size());
@@ -187,8 +202,11 @@ void SearchCommands::ReplaceAll() {
             return;
         const int changed = plan.changedRecords;
         current_.reset();
-        if (changed > 0) document.replaceTexts(tr("Alle ersetzen"), std::move(plan.changed));
-        Tell(QString());
+        if (changed > 0)
+            document.replaceTexts(
+                {"SearchCommands", QT_TRANSLATE_NOOP("SearchCommands", "Alle ersetzen")},
+                std::move(plan.changed));
+        Tell({});
         platform::MessageDlg(tr("%1 geändert.")
                                  .arg(Plural(changed, tr("Datensatz", "one record"),
                                              tr("Datensätze", "several records"))),

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "questions/Search.h"
@@ -28,6 +29,10 @@ public:
 
     SearchDialog& Dialog() const { return *dialog_; }
 
+    // The last search's result again, in the language now installed: in the search window,
+    // and in the window's hint line if that showed it (windowHint) before the change.
+    void Retranslate(const QString& windowHint);
+
 private:
     // The search the window asks for, its text remembered and the shown record stored
     // first; none without a text or an open file.
@@ -37,7 +42,9 @@ private:
     void ReplaceAll();
     // Shows a match: its record, the focus in its field, the matched text selected.
     void Show(const SearchMatch& match, SearchDirection direction);
-    void Tell(const QString& hint);
+    // Shows the result in the window's hint line and the search window's status line;
+    // kept as its rule so that a change of language can show it again. None: clears both.
+    void Tell(std::function<QString()> hint);
     void NotFound(const QString& text);
     // The keyboard back to the main window, the match still selected in its field.
     void GiveKeyboardBack();
@@ -47,4 +54,6 @@ private:
     TBorvanFrm& window_;
     SearchDialog* dialog_;
     std::optional<SearchMatch> current_;
+    std::function<QString()> told_;
+    QString toldText_;
 };

@@ -207,6 +207,10 @@ void SearchDialog::SetStatus(const QString& text) {
     status_->setText(text);
 }
 
+QString SearchDialog::Status() const {
+    return status_->text();
+}
+
 SearchOptions SearchDialog::Options() const {
     SearchOptions options;
     options.matchCase = matchCase_->isChecked();

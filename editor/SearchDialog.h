@@ -34,6 +34,7 @@ public:
     void SetText(const QString& text);
     // Where the last search ended up, in the window's own status line.
     void SetStatus(const QString& text);
+    QString Status() const;
 
     // Puts the text first in the drop-down list, which keeps the last ten.
     void RememberText(const QString& text);

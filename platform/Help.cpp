@@ -38,6 +38,16 @@ QString ViewerText(const char* text) {
     return QCoreApplication::translate("platform::HelpViewer", text);
 }
 
+}  // namespace
+
+QString MissingHelp::text() const {
+    if (!source) return {};
+    const QString text = ViewerText(source);
+    return text.contains(QLatin1String("%1")) ? text.arg(argument) : text;
+}
+
+namespace {
+
 bool PageExists(const QString& page) {
     return QFile::exists(LocalPath(PageUrl(page)));
 }
@@ -65,28 +75,30 @@ class RealHelp : public HelpSystem {
 public:
     void helpCommand(const QString& helpFile, int command, const QString& data) override {
         show(helpFile, HelpPageForCommand(command, data),
-             ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfebefehl %1")).arg(command));
+             {QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfebefehl %1"),
+              QString::number(command)});
     }
     void helpContext(const QString& helpFile, int context) override {
         show(helpFile, HelpPageForContext(context),
-             ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfekontext %1")).arg(context));
+             {QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfekontext %1"),
+              QString::number(context)});
     }
     void helpJump(const QString& helpFile, const QString& topic) override {
         show(helpFile, HelpPageForTopic(topic),
-             ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfethema \u201E%1\u201C"))
-                 .arg(topic));
+             {QT_TRANSLATE_NOOP("platform::HelpViewer", "Hilfethema \u201E%1\u201C"), topic});
     }
 
 private:
-    static void show(const QString& helpFile, const QString& page, const QString& what) {
+    static void show(const QString& helpFile, const QString& page, const MissingHelp& what) {
         if (!g_viewer) g_viewer = new HelpViewer;
         if (!IsOurHelpFile(helpFile)) {
             g_viewer->showNotFound(
-                helpFile.isEmpty() ? ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer",
-                                                                  "Hilfedatei (keine angegeben)"))
-                                   : ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer",
-                                                                  "Hilfedatei \u201E%1\u201C"))
-                                         .arg(helpFile));
+                helpFile.isEmpty() ? MissingHelp{QT_TRANSLATE_NOOP("platform::HelpViewer",
+                                                                   "Hilfedatei (keine angegeben)"),
+                                                 {}}
+                                   : MissingHelp{QT_TRANSLATE_NOOP("platform::HelpViewer",
+                                                                   "Hilfedatei \u201E%1\u201C"),
+                                                 helpFile});
         } else if (page.isEmpty() || !PageExists(page)) {
             g_viewer->showNotFound(what);
         } else {
@@ -172,8 +184,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
             source().isValid() && name.isRelative() ? source().resolved(name) : name;
         if (!name.path().isEmpty() && !QFile::exists(LocalPath(resolved))) {
             showNotFound(
-                ViewerText(QT_TRANSLATE_NOOP("platform::HelpViewer", "Seite \u201E%1\u201C"))
-                    .arg(name.path()));
+                {QT_TRANSLATE_NOOP("platform::HelpViewer", "Seite \u201E%1\u201C"), name.path()});
             return;
         }
         notFound_ = false;
@@ -181,7 +192,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     });
 }
 
-void HelpBrowser::showNotFound(const QString& what) {
+void HelpBrowser::showNotFound(const MissingHelp& what) {
     notFound_ = true;
     // Leave the source as it was so "back" still leads somewhere sensible.
     notFoundWhat_ = what;
@@ -192,7 +203,7 @@ void HelpBrowser::showNotFound(const QString& what) {
                                          "<p>Weiter mit dem <a href=\"%3\">Inhalt</a> oder dem "
                                          "<a href=\"%4\">Stichwortverzeichnis</a>.</p>"
                                          "</body></html>"))
-                .arg(Escaped(what), Escaped(ApplicationTitle()),
+                .arg(Escaped(what.text()), Escaped(ApplicationTitle()),
                      Escaped(PageUrl(g_book.contentsPage).toString()),
                      Escaped(PageUrl(g_book.indexPage).toString())));
 }
@@ -272,7 +283,7 @@ void HelpViewer::showPage(const QString& page) {
     bringUp();
 }
 
-void HelpViewer::showNotFound(const QString& what) {
+void HelpViewer::showNotFound(const MissingHelp& what) {
     browser_->showNotFound(what);
     bringUp();
 }

@@ -18,23 +18,32 @@ QString HelpPageForTopic(const QString& topic);
 // The keywords of the book's index page and the page (with anchor) each one leads to.
 QList<QPair<QString, QString>> HelpKeywords();
 
+// What a "not found" page says is missing, kept as its source text (translation context
+// "platform::HelpViewer") and the argument for its %1, so that it follows a change of language.
+struct MissingHelp {
+    const char* source = nullptr;
+    QString argument;
+    // In the current language.
+    QString text() const;
+};
+
 // The text pane of the help viewer: shows the book's pages, its own "not found" page for
 // a link to a page that isn't there, and hands web addresses to the shell.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HelpBrowser(QWidget* parent = nullptr);
-    void showNotFound(const QString& what);
+    void showNotFound(const MissingHelp& what);
     bool showingNotFound() const { return notFound_; }
     // What the "not found" page shown last says is missing.
-    QString notFoundWhat() const { return notFoundWhat_; }
+    const MissingHelp& notFoundWhat() const { return notFoundWhat_; }
 
 protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
     bool notFound_ = false;
-    QString notFoundWhat_;
+    MissingHelp notFoundWhat_;
 };
 
 // The small help window: a row of buttons (contents, index, back, forward) over the pages.
@@ -46,7 +55,7 @@ public:
     // Shows a page of the book (file name under its page root) and brings the window up.
     void showPage(const QString& page);
     // Shows the viewer's own page saying that what was asked for isn't there.
-    void showNotFound(const QString& what);
+    void showNotFound(const MissingHelp& what);
 
     HelpBrowser* browser() const { return browser_; }
     QUrl currentPage() const { return browser_->source(); }

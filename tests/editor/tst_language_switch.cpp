@@ -4,12 +4,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,7 @@
 
 #include "EditorTestSupport.h"
 #include "about/About.h"
+#include "about/VeloraHotLabel.h"
 #include "editor/BorvanFrm.h"
 #include "editor/CheckDialog.h"
 #include "editor/CoreTexts.h"
@@ -235,6 +238,12 @@ private slots:
     void mnemonicsUniquePerMenu();
     void nothingClipped_data();
     void nothingClipped();
+    void undoStepNamesFollow_data();
+    void undoStepNamesFollow();
+    void searchResultFollows();
+    void windowHintFollows();
+    void aboutBoxLabelsFitAgain();
+    void helpNotFoundPageFollows();
 };
 
 void TestLanguageSwitch::initTestCase() {
@@ -644,6 +653,201 @@ void TestLanguageSwitch::nothingClipped() {
     });
     A(w, "Dateiinformationen1")->trigger();
     QVERIFY2(clippedWithStatistics.isEmpty(), qPrintable(clippedWithStatistics.join("; ")));
+}
+
+void TestLanguageSwitch::undoStepNamesFollow_data() {
+    QTest::addColumn<QString>("step");
+    // The step's name in German, English and French.
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("edit") << "edit"
+                          << QStringList{"Datensatz 2 ändern", "Edit Record 2",
+                                         "Modification de la fiche 2"};
+    QTest::newRow("take over") << "take over"
+                               << QStringList{"Datensatz 2 übernehmen", "Apply Record 2",
+                                              "Validation de la fiche 2"};
+    QTest::newRow("add answer") << "add answer"
+                                << QStringList{"Antwort hinzufügen", "Add Answer",
+                                               "Ajout d'une réponse"};
+    QTest::newRow("add record") << "add record"
+                                << QStringList{"Datensatz hinzufügen", "Add Record",
+                                               "Ajout d'une fiche"};
+    QTest::newRow("delete record")
+        << "delete record"
+        << QStringList{"Datensatz 2 löschen", "Delete Record 2", "Suppression de la fiche 2"};
+    QTest::newRow("header") << "header"
+                            << QStringList{"Dateiinformationen ändern", "Change File Information",
+                                           "Modification des informations du fichier"};
+    QTest::newRow("replace") << "replace" << QStringList{"Ersetzen", "Replace", "Remplacement"};
+    QTest::newRow("replace all") << "replace all"
+                                 << QStringList{"Alle ersetzen", "Replace All",
+                                                "Remplacement global"};
+}
+
+// A step made in German is named in the language of the moment, in the undo item and, once
+// undone, in the redo item; back in German it reads exactly as before.
+void TestLanguageSwitch::undoStepNamesFollow() {
+    QFETCH(QString, step);
+    QFETCH(QStringList, names);
+    ScriptedDialogs dialogs;
+    TBorvanFrm w;
+    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    w.GoToRecord(1);
+    w.show();
+    auto* question = Find<QLineEdit>(&w, QStringLiteral("Question1"));
+    if (step == "edit") {
+        QTest::keyClicks(question, QStringLiteral(" neu"));
+        w.GoToRecord(0);
+    } else if (step == "take over") {
+        QTest::keyClicks(question, QStringLiteral(" neu"));
+        A(w, "bernehmen1")->trigger();
+    } else if (step == "add answer") {
+        Find<QLineEdit>(&w, QStringLiteral("AnswerEdit"))->setText(QStringLiteral("drei"));
+        Find<QPushButton>(&w, QStringLiteral("AddAnswerButton"))->click();
+        w.GoToRecord(0);
+    } else if (step == "add record") {
+        A(w, "Hinzufgen1")->trigger();
+    } else if (step == "delete record") {
+        A(w, "Entfernen1")->trigger();
+    } else if (step == "header") {
+        w.Document().setHeader(QStringLiteral("Titel"), QStringLiteral("Autorin"),
+                               QStringLiteral("(c)"));
+    } else {
+        A(w, "Ersetzen1")->trigger();
+        auto* search = Find<SearchDialog>(&w, QStringLiteral("SearchDialog"));
+        Find<QComboBox>(search, QStringLiteral("SearchText"))->setEditText(QStringLiteral("Frage"));
+        Find<QLineEdit>(search, QStringLiteral("ReplaceText"))->setText(QStringLiteral("Rätsel"));
+        if (step == "replace") {
+            // The first click finds, the second replaces.
+            Find<QPushButton>(search, QStringLiteral("ReplaceButton"))->click();
+            Find<QPushButton>(search, QStringLiteral("ReplaceButton"))->click();
+        } else {
+            dialogs.answers.push_back(platform::ModalResult::Yes);
+            dialogs.answers.push_back(platform::ModalResult::OK);
+            Find<QPushButton>(search, QStringLiteral("ReplaceAllButton"))->click();
+        }
+    }
+    QCOMPARE(w.Document().undoStack()->count(), 1);
+    QAction* undo = A(w, "Rckgngig1");
+    QAction* redo = A(w, "Wiederherstellen1");
+    QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: ") + names[0]);
+
+    Choose(w, "English1");
+    QCOMPARE(undo->text(), QStringLiteral("&Undo: ") + names[1]);
+    Choose(w, "Franais1");
+    QCOMPARE(undo->text(), QStringLiteral("&Annuler\u00a0: ") + names[2]);
+    undo->trigger();
+    QCOMPARE(redo->text(), QStringLiteral("&Rétablir\u00a0: ") + names[2]);
+    Choose(w, "English1");
+    QCOMPARE(redo->text(), QStringLiteral("&Redo: ") + names[1]);
+    QCOMPARE(w.Document().undoStack()->redoText(), names[1]);
+    Choose(w, "Deutsch1");
+    QCOMPARE(redo->text(), QStringLiteral("&Wiederherstellen: ") + names[0]);
+    redo->trigger();
+    QCOMPARE(undo->text(), QStringLiteral("&Rückgängig: ") + names[0]);
+    QCOMPARE(w.Document().undoStack()->undoText(), names[0]);
+}
+
+// The hint line and the search window's status line tell the last result in the language of
+// the moment; a hint shown since is not overwritten.
+void TestLanguageSwitch::searchResultFollows() {
+    TBorvanFrm w;
+    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    w.GoToRecord(1);
+    w.show();
+    A(w, "Suchen1")->trigger();
+    auto* search = Find<SearchDialog>(&w, QStringLiteral("SearchDialog"));
+    Find<QComboBox>(search, QStringLiteral("SearchText"))->setEditText(QStringLiteral("Erste"));
+    Find<QPushButton>(search, QStringLiteral("FindNextButton"))->click();
+    auto* hint = Find<QLabel>(&w, QStringLiteral("HintPanel"));
+    auto* status = Find<QLabel>(search, QStringLiteral("SearchStatus"));
+    const QString german =
+        QStringLiteral("Suche am Anfang fortgesetzt. Gefunden in Datensatz 1 (Frage 1)");
+    QCOMPARE(hint->text(), german);
+    QCOMPARE(status->text(), german);
+
+    Choose(w, "English1");
+    const QString english =
+        QStringLiteral("Search continued from the beginning. Found in record 1 (Question 1)");
+    QCOMPARE(hint->text(), english);
+    QCOMPARE(status->text(), english);
+    Choose(w, "Franais1");
+    const QString french = QStringLiteral(
+        "Recherche reprise au début. Trouvé dans la fiche 1 "
+        "(Question 1)");
+    QCOMPARE(hint->text(), french);
+    QCOMPARE(status->text(), french);
+    Choose(w, "Deutsch1");
+    QCOMPARE(hint->text(), german);
+    QCOMPARE(status->text(), german);
+
+    // A menu's hint shown since: the hint line does not bring the result back, the search
+    // window still tells it.
+    QStatusTipEvent tip(A(w, "Neu1")->statusTip());
+    QCoreApplication::sendEvent(&w, &tip);
+    Choose(w, "English1");
+    QVERIFY(hint->text() != english);
+    QCOMPARE(status->text(), english);
+}
+
+// With no file open the hint line shows the window's hint, in the language of the moment.
+void TestLanguageSwitch::windowHintFollows() {
+    TBorvanFrm w;
+    QStatusTipEvent none{QString()};
+    QCoreApplication::sendEvent(&w, &none);
+    auto* hint = Find<QLabel>(&w, QStringLiteral("HintPanel"));
+    const QString german = hint->text();
+    QVERIFY(german.startsWith(QStringLiteral("Klicken Sie auf")));
+    Choose(w, "English1");
+    QCOMPARE(hint->text(), QStringLiteral("Click \"New\" or \"Open\" to edit a Mirelo file..."));
+    Choose(w, "Deutsch1");
+    QCOMPARE(hint->text(), german);
+}
+
+// Labels grown for a longer language take their German size again on the way back.
+void TestLanguageSwitch::aboutBoxLabelsFitAgain() {
+    TAboutBox box;
+    box.show();
+    QCoreApplication::processEvents();
+    const QString link = box.VeloraHotLabel1->text();
+    QVERIFY(!link.isEmpty());
+    std::map<QString, QRect> atStart;
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        atStart[label->objectName()] = label->geometry();
+    bool grew = false;
+    for (Language language : {Language::English, Language::French, Language::German}) {
+        UseLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCoreApplication::processEvents();
+        VerifyNothingClipped(box);
+        QCOMPARE(box.VeloraHotLabel1->text(), link);
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            grew = grew || label->width() > atStart[label->objectName()].width();
+    }
+    // The test means something only where a language needed more room than German.
+    QVERIFY(grew);
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        QCOMPARE(label->geometry(), atStart[label->objectName()]);
+}
+
+// What the "not found" page names as missing is in the language of the moment.
+void TestLanguageSwitch::helpNotFoundPageFollows() {
+    TBorvanFrm w;
+    platform::HelpContext(999);
+    platform::HelpViewer* help = platform::CurrentHelpViewer();
+    QVERIFY(help && help->showingNotFound());
+    auto page = [&] { return help->browser()->toPlainText(); };
+    QVERIFY2(page().contains(QStringLiteral("Hilfekontext 999 ist in der Hilfe")),
+             qPrintable(page()));
+    Choose(w, "English1");
+    QVERIFY2(page().contains(QStringLiteral("Help context 999 is not in the help")),
+             qPrintable(page()));
+    Choose(w, "Franais1");
+    QVERIFY2(page().contains(QStringLiteral("Le contexte d'aide 999 n'existe pas")),
+             qPrintable(page()));
+    Choose(w, "Deutsch1");
+    QVERIFY2(page().contains(QStringLiteral("Hilfekontext 999 ist in der Hilfe")),
+             qPrintable(page()));
+    help->close();
 }
 
 int main(int argc, char** argv) {

@@ -276,7 +276,7 @@ void TestQuestionDocument::steps() {
             r.Line1 = "ersetzt";
             changed.emplace_back(i, r);
         }
-        doc.replaceRecords(text, std::move(changed));
+        doc.replaceRecords({"SearchCommands", "Alle ersetzen"}, std::move(changed));
     }
     const Snapshot after(doc);
     QVERIFY(!after.sameContent(before));
@@ -404,7 +404,7 @@ void TestQuestionDocument::replaceRecordsIsOneStep() {
     TQuestionRecord shownOne = doc.file()->Records[3];
     shownOne.Line1 = "neu";
     TQuestionRecord unchanged = doc.file()->Records[0];
-    doc.replaceRecords(QStringLiteral("Alle ersetzen"),
+    doc.replaceRecords({"SearchCommands", "Alle ersetzen"},
                        {{3, shownOne}, {0, unchanged}, {99, shownOne}});
     // Only the record that differs is a change; the shown one is shown again.
     QCOMPARE(doc.undoStack()->count(), 1);
@@ -412,7 +412,7 @@ void TestQuestionDocument::replaceRecordsIsOneStep() {
     QCOMPARE(doc.current(), 3);
     QCOMPARE(shown.size(), 1);
     // Nothing that differs: no step.
-    doc.replaceRecords(QStringLiteral("Alle ersetzen"), {{3, shownOne}});
+    doc.replaceRecords({"SearchCommands", "Alle ersetzen"}, {{3, shownOne}});
     QCOMPARE(doc.undoStack()->count(), 1);
 }
 
