@@ -28,7 +28,8 @@ EInOutError::EInOutError(int code) : EMireloError(InOutErrorMessage(code)), Erro
 EListError::EListError(long long index)
     : EMireloError(std::string("Listenindex überschreitet das Maximum (")
                        .append(std::to_string(index))
-                       .append(")")) {}
+                       .append(")")),
+      Index(index) {}
 
 namespace {
 
@@ -45,6 +46,7 @@ std::string Printable(std::string_view text) {
 
 EConvertError::EConvertError(std::string_view text)
     : EMireloError(
-          std::string("'").append(Printable(text)).append("' ist kein gültiger Integerwert")) {}
+          std::string("'").append(Printable(text)).append("' ist kein gültiger Integerwert")),
+      Text(Printable(text)) {}
 
 EOutOfMemory::EOutOfMemory() : EMireloError("Zu wenig Arbeitsspeicher") {}

@@ -23,12 +23,15 @@ public:
 class EListError : public EMireloError {
 public:
     explicit EListError(long long index);
+    long long Index;
 };
 
-// "'%s' ist kein gültiger Integerwert"; text is UTF-8. Control bytes in it show as '?'.
+// "'%s' ist kein gültiger Integerwert"; text is UTF-8. Control bytes in it show as '?',
+// in the message and in Text alike.
 class EConvertError : public EMireloError {
 public:
     explicit EConvertError(std::string_view text);
+    std::string Text;
 };
 
 // "Zu wenig Arbeitsspeicher"
