@@ -74,4 +74,4 @@ else
 fi
 
 echo "running $run_exe under Wine"
-timeout 270 xvfb-run -a -s "-screen 0 1024x768x24" bash tests/setup/wine_e2e.sh "$run_exe"
+timeout 270 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash tests/setup/wine_e2e.sh "$run_exe"

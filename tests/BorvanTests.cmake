@@ -7,8 +7,10 @@ find_program(BORVAN_XVFB_RUN xvfb-run)
 find_program(BORVAN_XDOTOOL xdotool)
 if(BORVAN_XVFB_RUN AND BORVAN_XDOTOOL)
     set(BORVAN_REAL_X ON)
-    # The command that runs a program under its own X server.
-    set(BORVAN_XVFB_COMMAND ${BORVAN_XVFB_RUN} -a -s "-screen 0 1024x768x24")
+    # The command that runs a program under its own X server. -noreset: by default the
+    # server resets when its last client leaves, and a program started in that moment (the
+    # next case of a test that starts one program after another) cannot connect.
+    set(BORVAN_XVFB_COMMAND ${BORVAN_XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset")
 else()
     set(BORVAN_REAL_X OFF)
     message(STATUS "xvfb-run or xdotool not found: the tests with a real X server are left out")
