@@ -10,8 +10,8 @@ rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
 expected=(
-    bin/borvan bin/borvan-cli bin/setup
-    share/man/man1/borvan.1.gz share/man/man1/borvan-cli.1.gz share/man/man1/setup.1.gz
+    bin/borvan bin/borvan-cli bin/borvan-setup
+    share/man/man1/borvan.1.gz share/man/man1/borvan-cli.1.gz share/man/man1/borvan-setup.1.gz
     "share/applications/$id.desktop"
     "share/mime/packages/$id.xml"
     "share/metainfo/$id.metainfo.xml"
@@ -34,7 +34,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
     <(cd "$stage/usr" && find . -type f -printf '%P\n' | sort) ||
     fail "installed files differ from the list (< missing, > unexpected)"
 
-for program in borvan borvan-cli setup; do
+for program in borvan borvan-cli borvan-setup; do
     [ -x "$stage/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
 while IFS= read -r -d '' f; do
@@ -51,7 +51,7 @@ for size in 16 32 48 64 128 256; do
 done
 
 # The man pages render without complaints from groff.
-for page in borvan borvan-cli setup; do
+for page in borvan borvan-cli borvan-setup; do
     f="$stage/usr/share/man/man1/$page.1.gz"
     [ -f "$f" ] || continue
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$f" 2>&1 >/dev/null || true)
