@@ -32,14 +32,6 @@ struct CodeIndexes {
 };
 constexpr CodeIndexes kCodes;
 
-int LevelIndex(char code) {
-    return kCodes.level[static_cast<unsigned char>(code)];
-}
-
-int RightAnswerIndex(char code) {
-    return kCodes.rightAnswer[static_cast<unsigned char>(code)];
-}
-
 bool IsAsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -439,6 +431,14 @@ std::string Letter(char code) {
 
 }  // namespace
 
+int LevelIndex(char code) {
+    return kCodes.level[static_cast<unsigned char>(code)];
+}
+
+int RightAnswerIndex(char code) {
+    return kCodes.rightAnswer[static_cast<unsigned char>(code)];
+}
+
 FileStatistics CountStatistics(std::span<const TQuestionRecord> records) {
     FileStatistics s;
     s.records = static_cast<std::int32_t>(records.size());
@@ -464,8 +464,6 @@ int Percent(std::int32_t part, std::int32_t whole) {
 
 StatisticsTexts DescribeStatistics(const FileStatistics& s) {
     static constexpr std::string_view kLevelNames[] = {"leicht", "mittel", "schwer", "ultraschwer"};
-    static constexpr std::string_view kAnswerNames[] = {
-        "a", "b", "c", "d", "e", "Alles richtig", "Alles falsch", "Schwarzer Peter"};
     StatisticsTexts t;
     t.count = "Anzahl Fragen: " + std::to_string(s.records);
 
@@ -478,7 +476,7 @@ StatisticsTexts DescribeStatistics(const FileStatistics& s) {
     t.rightAnswers = "Richtige Antworten:  ";
     for (std::size_t i = 0; i < s.rightAnswers.size(); ++i)
         t.rightAnswers +=
-            (i ? ", " : " ") + WithCount(kAnswerNames[i], s.rightAnswers[i], s.records);
+            (i ? ", " : " ") + WithCount(RightAnswerNames[i], s.rightAnswers[i], s.records);
     if (s.otherRightAnswers > 0)
         t.rightAnswers += ", " + WithCount("sonstige", s.otherRightAnswers, s.records);
 

@@ -17,6 +17,13 @@
 // Alles falsch, Schwarzer Peter.
 inline constexpr std::array<char, 8> RightAnswerCodes = {'a', 'b', 'c', 'd', 'e', 'r', 'f', 'x'};
 inline constexpr std::array<char, 4> LevelCodes = {'A', 'B', 'C', 'D'};
+// The right answers' names, by RightAnswerCodes, as the statistics show them.
+inline constexpr std::array<std::string_view, 8> RightAnswerNames = {
+    "a", "b", "c", "d", "e", "Alles richtig", "Alles falsch", "Schwarzer Peter"};
+
+// A code byte's index in LevelCodes (either letter case) and RightAnswerCodes; -1 for others.
+int LevelIndex(char code);
+int RightAnswerIndex(char code);
 
 struct FileStatistics {
     std::int32_t records = 0;
