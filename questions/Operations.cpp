@@ -73,9 +73,18 @@ std::vector<std::int32_t> NewRows(const Reordering& reordering, std::int32_t cou
     const std::size_t n = At(count);
     std::vector<std::int32_t> newRows(n, -1);
     std::vector<bool> taken(n, false);
+    // A row named twice or outside the file would lose records: refused.
+    const auto check = [count](std::int32_t row, bool twice) {
+        if (row < 0 || row >= count || twice) throw EListError(row);
+    };
+    if (reordering.to.size() != reordering.from.size()) throw EListError(count);
     for (std::size_t k = 0; k < reordering.from.size(); ++k) {
-        newRows[At(reordering.from[k])] = reordering.to[k];
-        taken[At(reordering.to[k])] = true;
+        const std::int32_t from = reordering.from[k];
+        const std::int32_t to = reordering.to[k];
+        check(from, from >= 0 && from < count && newRows[At(from)] != -1);
+        check(to, to >= 0 && to < count && taken[At(to)]);
+        newRows[At(from)] = to;
+        taken[At(to)] = true;
     }
     // The others fill the free rows in their order.
     std::size_t free = 0;
@@ -242,8 +251,12 @@ void InsertRecords(TMireloFile& file, const RecordRows& records) {
     const std::size_t total = file.Records.size() + records.rows.size();
     if (total > static_cast<std::size_t>(MaxRecords))
         throw ELimitError(std::string(TooManyRecordsToAddMessage));
-    if (records.rows.back() >= static_cast<std::int32_t>(total))
-        throw EListError(records.rows.back());
+    if (records.records.size() != records.rows.size()) throw EListError(records.rows.back());
+    // Ascending rows inside the file that results; others would lose records.
+    for (std::size_t k = 0; k < records.rows.size(); ++k)
+        if (records.rows[k] < (k ? records.rows[k - 1] + 1 : 0) ||
+            records.rows[k] >= static_cast<std::int32_t>(total))
+            throw EListError(records.rows[k]);
     Guarded([&] {
         std::vector<TQuestionRecord> merged;
         merged.reserve(total);

@@ -157,6 +157,13 @@ TEST(OperationsTest, BadRowsThrowAndChangeNothing) {
     EXPECT_THROW(Duplicate(file, Rows{4}), EListError);
     EXPECT_THROW(DeleteRecords(file, Rows{7}), EListError);
     EXPECT_THROW(SetLevels(file, Rows{4}, 'B'), EListError);
+    // Undo data that would lose records: a row named twice, rows out of order or too far.
+    EXPECT_THROW(ApplyReordering(file, {{0, 1}, {2, 2}}), EListError);
+    EXPECT_THROW(ApplyReordering(file, {{0}, {4}}), EListError);
+    const TQuestionRecord r;
+    EXPECT_THROW(InsertRecords(file, {{2, 1}, {r, r}}), EListError);
+    EXPECT_THROW(InsertRecords(file, {{1, 1}, {r, r}}), EListError);
+    EXPECT_THROW(InsertRecords(file, {{5}, {r}}), EListError);
     EXPECT_EQ(file.Records, before.Records);
 }
 
