@@ -1,5 +1,6 @@
 #include "questions/FileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -7,11 +8,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <random>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -88,6 +93,206 @@ std::string DanglingLinkEnd(std::string path) {
     ThrowErrno(ELOOP, path, true);
 }
 
+SaveSeams& Seams() {
+    static SaveSeams seams;
+    return seams;
+}
+
+void Passed(SaveStep step) {
+    if (Seams().passed) Seams().passed(step);
+}
+
+// Sets the saved file's permission bits. A file system that keeps no such bits (FAT, and
+// some network and FUSE ones) refuses in one of these ways; the bytes are saved all the
+// same, as a copy onto such a disk would. Returns 0 or the error.
+int CopyPermissions(int fd, mode_t mode) {
+    const int result = Seams().chmod ? Seams().chmod(fd, mode) : ::fchmod(fd, mode);
+    if (result == 0) return 0;
+    const int err = errno;
+    return err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS || err == EPERM ? 0 : err;
+}
+
+// ---- who wrote a temporary file
+
+// Up to 4 KiB of a small system file, without its final line end; empty when unreadable.
+std::string ReadSmallFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text(4096, '\0');
+    ssize_t n;
+    do n = ::read(fd, text.data(), text.size());
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    text.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+std::uint64_t Fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// What a temporary file's name says of the process that writes it: the machine (with
+// the process namespace its pids belong to), the machine's current boot, the pid and the
+// process's start time, so neither a pid used again nor a reboot makes a stale file look
+// alive. host 0: not known (no /proc); such files are judged by their age alone.
+struct Writer {
+    std::uint64_t host = 0;
+    std::uint64_t boot = 0;
+    std::uint64_t pid = 0;
+    std::uint64_t start = 0;
+};
+
+enum class Liveness { Running, Gone, Unknown };
+
+// Whether a process of this namespace runs, and since when (clock ticks after boot).
+Liveness ProcessState(std::uint64_t pid, std::uint64_t* start) {
+    const std::string stat = ReadSmallFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos) {
+        // /proc may hide other users' processes; the signal test still tells if one runs.
+        if (pid > 0 && pid <= INT_MAX && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            return Liveness::Gone;
+        return Liveness::Unknown;
+    }
+    // After the name (which may hold anything up to its last ')'): the state, then 18
+    // fields, then the start time.
+    std::size_t at = nameEnd + 2;
+    if (at >= stat.size()) return Liveness::Unknown;
+    if (stat[at] == 'Z' || stat[at] == 'X') return Liveness::Gone;  // ended, not yet reaped
+    for (int field = 0; field < 19; ++field) {
+        at = stat.find(' ', at);
+        if (at == std::string::npos) return Liveness::Unknown;
+        ++at;
+    }
+    const char* end = stat.data() + stat.size();
+    if (std::from_chars(stat.data() + at, end, *start).ec != std::errc()) return Liveness::Unknown;
+    return Liveness::Running;
+}
+
+Writer ThisProcess() {
+    static const Writer machine = [] {
+        Writer w;
+        const std::string boot = ReadSmallFile("/proc/sys/kernel/random/boot_id");
+        char ns[64];
+        const ssize_t n = ::readlink("/proc/self/ns/pid", ns, sizeof ns);
+        if (boot.empty() || n <= 0) return w;
+        char host[256] = {};
+        ::gethostname(host, sizeof host - 1);
+        w.host = Fnv1a(ReadSmallFile("/etc/machine-id") + '\n' + host + '\n' +
+                       std::string(ns, static_cast<std::size_t>(n))) |
+                 1;
+        w.boot = Fnv1a(boot) | 1;
+        return w;
+    }();
+    // A forked child is another process: its own pid and start time.
+    static std::mutex lock;
+    static std::uint64_t cachedPid = 0;
+    static std::uint64_t cachedStart = 0;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto pid = static_cast<std::uint64_t>(::getpid());
+    if (pid != cachedPid) {
+        cachedPid = pid;
+        if (ProcessState(pid, &cachedStart) != Liveness::Running) cachedStart = 0;
+    }
+    if (machine.host == 0 || cachedStart == 0) return Writer{0, 0, pid, 0};
+    return Writer{machine.host, machine.boot, pid, cachedStart};
+}
+
+// A temporary file of the target is named ".<target's name>.<writer>-<n>.tmp".
+constexpr std::size_t kKeptBase = 160;  // leaves room for the rest within 255 bytes
+
+std::string TemporaryPrefix(const std::string& target) {
+    std::string base = BaseName(target);
+    if (base.size() > kKeptBase) {
+        std::size_t cut = kKeptBase;
+        // Not inside a UTF-8 character: some file systems refuse broken names.
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+        base.resize(cut);
+    }
+    return "." + base + ".";
+}
+
+std::string WriterTag(const Writer& w, unsigned n) {
+    char tag[128];
+    std::snprintf(tag, sizeof tag, "%016llx-%016llx-%llu-%llu-%u.tmp",
+                  static_cast<unsigned long long>(w.host), static_cast<unsigned long long>(w.boot),
+                  static_cast<unsigned long long>(w.pid), static_cast<unsigned long long>(w.start),
+                  n);
+    return tag;
+}
+
+// Reads a tag as WriterTag makes it; false for any other name.
+bool ParseWriterTag(std::string_view tag, Writer* w) {
+    if (!tag.ends_with(".tmp")) return false;
+    tag.remove_suffix(4);
+    std::uint64_t n = 0;
+    std::uint64_t* fields[] = {&w->host, &w->boot, &w->pid, &w->start, &n};
+    for (int i = 0; i < 5; ++i) {
+        const std::size_t dash = i < 4 ? tag.find('-') : tag.size();
+        if (dash == std::string_view::npos || dash == 0) return false;
+        const std::string_view field = tag.substr(0, dash);
+        const int base = i < 2 ? 16 : 10;
+        if (base == 16 && field.size() != 16) return false;
+        const auto [end, ec] =
+            std::from_chars(field.data(), field.data() + field.size(), *fields[i], base);
+        if (ec != std::errc() || end != field.data() + field.size()) return false;
+        tag.remove_prefix(i < 4 ? dash + 1 : dash);
+    }
+    return true;
+}
+
+// A writer on another machine may stall, but not for this long in a save.
+constexpr time_t kForeignStaleAfter = 24 * 60 * 60;
+
+// Whether the writer of a temporary file certainly no longer writes it.
+bool IsStale(const Writer& theirs, const Writer& ours, const struct stat& st, timespec now) {
+    if (ours.host != 0 && theirs.host == ours.host) {
+        if (theirs.boot != ours.boot) return true;  // written before this machine last started
+        std::uint64_t start = 0;
+        switch (ProcessState(theirs.pid, &start)) {
+            case Liveness::Gone:
+                return true;
+            case Liveness::Running:
+                return start != theirs.start;  // another process has the pid since
+            case Liveness::Unknown:
+                break;
+        }
+    }
+    return now.tv_sec - st.st_mtim.tv_sec > kForeignStaleAfter;
+}
+
+// Removes the temporary files of the target that earlier saves left behind: killed
+// before their rename, their names would pile up. One scan of the target's folder.
+void RemoveStaleTemporaries(const std::string& target, timespec now) {
+    const int fd = ::open(ParentFolder(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return;
+    }
+    const std::string prefix = TemporaryPrefix(target);
+    const Writer ours = ThisProcess();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        Writer theirs;
+        if (!name.starts_with(prefix) || !ParseWriterTag(name.substr(prefix.size()), &theirs))
+            continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        // Another save may just have removed it, or the folder refuse it: either is fine.
+        if (IsStale(theirs, ours, st, now)) ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // Whether the folder refuses renames and deletions (append-only or immutable), so an
 // existing file in it cannot be replaced and a temporary file could not be removed again.
 bool FolderRefusesReplacing(const std::string& folder) {
@@ -109,7 +314,10 @@ public:
         : target_(std::move(target)), folder_(ParentFolder(target_)), replacing_(exists) {
         const bool locked = FolderRefusesReplacing(folder_);
         if (replacing_ && locked) throw EInOutError(5);
-        fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (!Seams().noUnnamedTemporaries)
+            fd_ = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        else
+            errno = EOPNOTSUPP;
         if (fd_ < 0) {
             const int err = errno;
             // Systems and file systems without unnamed files refuse the flag in these ways.
@@ -122,21 +330,29 @@ public:
             if (locked) throw EInOutError(5);
             fd_ = CreateNamedTemporary();
         }
-        if (::fchmod(fd_, mode) != 0) Fail(errno);
+        Passed(SaveStep::TemporaryMade);
+        if (const int err = CopyPermissions(fd_, mode)) Fail(err);
+        struct stat made {};
+        if (::fstat(fd_, &made) == 0) RemoveStaleTemporaries(target_, made.st_mtim);
     }
 
     ~ReplacingSink() override { Discard(); }
 
     void Write(std::string_view bytes) override {
         WriteAll(fd_, bytes, [this](int err) { Fail(err); });
+        Passed(SaveStep::Written);
     }
 
     void Finish() override {
         if (::fsync(fd_) != 0) Fail(errno);
+        Passed(SaveStep::Flushed);
         if (temp_.empty()) {
             // A new file takes its name in one step; an old one is replaced by a rename,
             // so the unnamed file first gets a hidden name next to it.
-            if (!replacing_ && LinkTo(target_) == 0) return Done();
+            if (!replacing_ && LinkTo(target_) == 0) {
+                Passed(SaveStep::Renamed);
+                return Done();
+            }
             if (!replacing_ && errno != EEXIST) Fail(errno);
             for (int attempt = 0; temp_.empty(); ++attempt) {
                 const std::string name = TemporaryName();
@@ -145,20 +361,22 @@ public:
                 else if (errno != EEXIST || attempt > 100)
                     Fail(errno);
             }
+            Passed(SaveStep::Linked);
         }
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0) Fail(errno);
+        Passed(SaveStep::Closed);
         if (::rename(temp_.c_str(), target_.c_str()) != 0) Fail(errno);
         temp_.clear();
+        Passed(SaveStep::Renamed);
         Done();
     }
 
 private:
+    // Hidden, and telling who writes it, so a later save can tell whether it is stale.
     std::string TemporaryName() {
-        static std::mt19937 random(std::random_device{}());
-        // Cut the base so a target name near the length limit still leaves room.
-        return folder_ + "/." + BaseName(target_).substr(0, 200) + ".tmp" +
-               std::to_string(random() % 1000000);
+        static std::atomic<unsigned> counter{0};
+        return folder_ + "/" + TemporaryPrefix(target_) + WriterTag(ThisProcess(), ++counter);
     }
 
     int CreateNamedTemporary() {
@@ -367,6 +585,10 @@ FileSinkFactory SetFileSinkFactory(FileSinkFactory factory) {
 std::unique_ptr<FileSink> CreateFileSink(std::string_view name) {
     if (CurrentFactory()) return CurrentFactory()(name);
     return CreateAtomicFileSink(name);
+}
+
+SaveSeams SetSaveSeams(SaveSeams seams) {
+    return std::exchange(Seams(), std::move(seams));
 }
 
 void WriteWholeFile(std::string_view name, std::string_view bytes) {

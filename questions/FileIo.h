@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -68,9 +70,14 @@ public:
 // The real sink, by what the name stands for. A regular file or a new name: a temporary
 // file in the target's folder (unnamed where the system allows), flushed to disk and then
 // given the target's name; the saved file keeps the permission bits of the one it
-// replaces. A symbolic link is followed: the file it points to is replaced, or created
-// when it does not exist, and the link stays. A character device or a FIFO is written in
-// place (a FIFO nobody reads gives 5); a folder, block device or socket gives 5.
+// replaces, where the file system keeps such bits at all. A named temporary file is
+// hidden and its name tells which process on which machine and boot wrote it; each save
+// removes those of earlier saves of the same target whose process has ended, so a crash
+// leaves nothing behind for long. Where that cannot be known (another machine or process
+// namespace) a file untouched for a day is taken as stale. A symbolic link is followed: the file it
+// points to is replaced, or created when it does not exist, and the link stays. A character device
+// or a FIFO is written in place (a FIFO nobody reads gives 5); a folder, block device or socket
+// gives 5.
 std::unique_ptr<FileSink> CreateAtomicFileSink(std::string_view name);
 
 // The writers get their sink from this factory. Tests put in one of their own (a disk
@@ -82,3 +89,20 @@ std::unique_ptr<FileSink> CreateFileSink(std::string_view name);
 
 // Writes bytes as the whole new content of the named file through the current sink.
 void WriteWholeFile(std::string_view name, std::string_view bytes);
+
+// Where tests step into the real sink: the points a save passes, and the calls a file
+// system may refuse. Returns the seams that were in place.
+enum class SaveStep {
+    TemporaryMade,  // the temporary file exists (named or not), nothing written
+    Written,        // after each piece of bytes
+    Flushed,        // the temporary file's bytes are on disk
+    Linked,         // an unnamed temporary file got its hidden name
+    Closed,         // the temporary file is closed, not yet renamed
+    Renamed,        // the target holds the new bytes
+};
+struct SaveSeams {
+    bool noUnnamedTemporaries = false;  // as on file systems without them (network, FUSE)
+    std::function<int(int fd, mode_t mode)> chmod;  // in place of fchmod
+    std::function<void(SaveStep)> passed;           // called as each step is done
+};
+SaveSeams SetSaveSeams(SaveSeams seams);

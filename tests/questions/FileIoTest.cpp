@@ -14,6 +14,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 
 #include "TestFiles.h"
@@ -461,6 +463,308 @@ TEST(FileIoTest, TooManyRecordsAreNotRead) {
     EXPECT_THROW(ParseRaf(parsed, std::string(static_cast<std::size_t>(tooLong), '\0')),
                  ELimitError);
     EXPECT_TRUE(parsed.Records.empty());
+}
+
+// ---- temporary files of killed saves, and disks without permission bits
+
+class SeamsOverride {
+public:
+    explicit SeamsOverride(SaveSeams seams) : previous_(SetSaveSeams(std::move(seams))) {}
+    ~SeamsOverride() { SetSaveSeams(std::move(previous_)); }
+
+private:
+    SaveSeams previous_;
+};
+
+// Runs a save in a process of its own; its exit code: 0 saved, 1 the save failed.
+pid_t SaveInChild(const TMireloFile& file, const std::string& target, SaveSeams seams) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SetSaveSeams(std::move(seams));
+        try {
+            file.SaveQuestionText(target);
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    return child;
+}
+
+// How a child ended: its exit code, or 1000 + the signal that ended it.
+int WaitFor(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+// Closes the test's ends of its pipes and ends a child that a failed assertion left
+// waiting; one already reaped is left alone.
+struct ChildGuard {
+    pid_t pid;
+    std::vector<int> fds;
+    ~ChildGuard() {
+        for (const int fd : fds) ::close(fd);
+        if (::waitpid(pid, nullptr, WNOHANG) == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+};
+
+std::set<std::string> EntrySet(const TempDir& dir) {
+    const std::vector<std::string> names = dir.Entries();
+    return {names.begin(), names.end()};
+}
+
+TMireloFile FileOf(int records, const char* text) {
+    TMireloFile file;
+    file.Title = text;
+    for (int i = 0; i < records; ++i) {
+        file.Append();
+        file.WorkRecord.Line1 = text;
+        file.WorkRecord.AnswerA = std::to_string(i);
+        file.Commit();
+    }
+    return file;
+}
+
+// A save killed (kill -9) right after any of its steps leaves the target as it was or
+// wholly new; whatever hidden file it left behind, the next save removes. With unnamed
+// temporary files and without them (network and FUSE file systems), over an old file
+// and onto a new name.
+TEST(FileIoTest, SaveKilledAfterAnyStepLeavesNothingAfterTheNextSave) {
+    const TMireloFile file = FileOf(3, "neu");
+    const std::string fresh = BuildQuestionText(file);
+    for (const bool named : {false, true}) {
+        for (const bool exists : {true, false}) {
+            TempDir dir;
+            const std::string target = dir / "f.qfd";
+            const SeamsOverride mode({named, {}, {}});
+            int kills = 0;
+            int leftBehind = 0;
+            for (int stop = 0; stop < 100; ++stop) {
+                if (exists) WriteBytes(target, "alt");
+                const pid_t child = SaveInChild(file, target, {named, {}, [stop](SaveStep) {
+                                                                   static int step = 0;
+                                                                   if (step++ == stop)
+                                                                       ::raise(SIGKILL);
+                                                               }});
+                const int end = WaitFor(child);
+                if (Exists(target))
+                    EXPECT_TRUE(ReadBytes(target) == fresh ||
+                                (exists && ReadBytes(target) == "alt"))
+                        << stop;
+                else
+                    EXPECT_FALSE(exists) << stop;
+                if (end == 0) break;  // passed every step
+                ASSERT_EQ(end, 1000 + SIGKILL) << stop;
+                ++kills;
+                leftBehind += dir.Entries().size() > (Exists(target) ? 1u : 0u);
+                file.SaveQuestionText(target);
+                EXPECT_EQ(dir.Entries(), std::vector<std::string>{"f.qfd"})
+                    << "named " << named << ", exists " << exists << ", killed after step " << stop;
+                EXPECT_EQ(ReadBytes(target), fresh);
+            }
+            EXPECT_GE(kills, 4);
+            // Only a new file saved through an unnamed one has no name before its own.
+            if (named || exists) {
+                EXPECT_GT(leftBehind, 0) << named << exists;
+            }
+        }
+    }
+}
+
+// Killed at any moment, not only between steps: a process saves over and over and is
+// killed after a random while (in a write, a flush, another save's clean-up). The target
+// is always whole, and the next save leaves nothing else in the folder.
+TEST(FileIoTest, SavesKilledAtRandomMomentsLeaveNothingAfterTheNextSave) {
+    const TMireloFile file = FileOf(200, "neu");
+    const std::string fresh = BuildQuestionText(file);
+    std::mt19937 random(21);
+    for (const bool named : {false, true}) {
+        TempDir dir;
+        const std::string target = dir / "f.qfd";
+        const SeamsOverride mode({named, {}, {}});
+        for (int kill = 0; kill < 40; ++kill) {
+            WriteBytes(target, "alt");
+            const pid_t child = ::fork();
+            if (child == 0) {
+                for (;;) file.SaveQuestionText(target);
+            }
+            ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+            ::kill(child, SIGKILL);
+            ASSERT_EQ(WaitFor(child), 1000 + SIGKILL);
+            const std::string bytes = ReadBytes(target);
+            EXPECT_TRUE(bytes == "alt" || bytes == fresh) << kill;
+            file.SaveQuestionText(target);
+            ASSERT_EQ(dir.Entries(), std::vector<std::string>{"f.qfd"}) << named << " " << kill;
+        }
+    }
+}
+
+// The fields of a temporary file's name after the target's: machine, boot, pid, start
+// time, number.
+std::vector<std::string> TagFields(const std::string& name, const std::string& prefix) {
+    std::vector<std::string> fields;
+    std::string rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    for (std::size_t dash; (dash = rest.find('-')) != std::string::npos; rest.erase(0, dash + 1))
+        fields.push_back(rest.substr(0, dash));
+    fields.push_back(rest);
+    return fields;
+}
+
+std::string TagName(const std::string& prefix, const std::vector<std::string>& f) {
+    return prefix + f[0] + "-" + f[1] + "-" + f[2] + "-" + f[3] + "-" + f[4] + ".tmp";
+}
+
+std::string OtherHex(std::string hex) {
+    hex[0] = hex[0] == '0' ? '1' : '0';
+    return hex;
+}
+
+// While one process is in the middle of a save (stopped there), another saves the same
+// target: the running save's temporary file stays, and that save completes afterwards.
+// Of the other hidden files, those whose writer has certainly ended go: a pid since
+// used by another process, an earlier boot, a process that ended, a file from another
+// machine untouched for two days. A fresh one from another machine, other targets'
+// files and names not made by a save stay.
+TEST(FileIoTest, ASaveBeingWrittenKeepsItsTemporaryFileWhileStaleOnesGo) {
+    const TMireloFile mine = FileOf(2, "hier");
+    const TMireloFile theirs = FileOf(3, "dort");
+    for (const auto& [named, pauseAt] :
+         {std::pair{true, SaveStep::Written}, std::pair{false, SaveStep::Linked}}) {
+        TempDir dir;
+        const std::string target = dir / "f.qfd";
+        WriteBytes(target, "alt");
+        const SeamsOverride mode({named, {}, {}});
+        int ready[2];
+        int go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t writer =
+            SaveInChild(theirs, target, {named, {}, [&, pauseAt = pauseAt](SaveStep step) {
+                                             static bool paused = false;
+                                             if (step != pauseAt || paused) return;
+                                             paused = true;
+                                             ::close(go[1]);  // so a test that ends early ends it
+                                             char c = 'x';
+                                             (void)!::write(ready[1], &c, 1);
+                                             (void)!::read(go[0], &c, 1);
+                                         }});
+        ::close(ready[1]);
+        ::close(go[0]);
+        const ChildGuard guard{writer, {ready[0], go[1]}};
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+
+        std::set<std::string> hidden = EntrySet(dir);
+        hidden.erase("f.qfd");
+        ASSERT_EQ(hidden.size(), 1u);
+        const std::string running = *hidden.begin();
+        const std::vector<std::string> f = TagFields(running, ".f.qfd.");
+        ASSERT_EQ(f.size(), 5u) << running;
+        ASSERT_EQ(f[2], std::to_string(writer));
+
+        const pid_t ended = ::fork();
+        if (ended == 0) ::_exit(0);
+        WaitFor(ended);
+        const std::string later = std::to_string(std::stoull(f[3]) + 1);
+        const std::string reusedPid = TagName(".f.qfd.", {f[0], f[1], f[2], later, f[4]});
+        const std::string earlierBoot = TagName(".f.qfd.", {f[0], OtherHex(f[1]), f[2], f[3], "7"});
+        const std::string endedPid =
+            TagName(".f.qfd.", {f[0], f[1], std::to_string(ended), f[3], "7"});
+        const std::string elsewhere = TagName(".f.qfd.", {OtherHex(f[0]), f[1], "1", "5", "7"});
+        const std::string elsewhereOld = TagName(".f.qfd.", {OtherHex(f[0]), f[1], "1", "5", "8"});
+        const std::string otherTarget = TagName(".g.qfd.", {f[0], f[1], f[2], later, f[4]});
+        const std::vector<std::string> notMade = {".f.qfd.tmp123456", ".f.qfd.kopie",
+                                                  ".f.qfd." + f[0] + "-x-1-2-3.tmp"};
+        for (const std::string& name : {reusedPid, earlierBoot, endedPid, elsewhere, elsewhereOld,
+                                        otherTarget, notMade[0], notMade[1], notMade[2]})
+            WriteBytes(dir / name, "x");
+        const timespec twoDaysAgo[2] = {{::time(nullptr) - 2 * 86400, 0},
+                                        {::time(nullptr) - 2 * 86400, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / elsewhereOld).c_str(), twoDaysAgo, 0), 0);
+
+        mine.SaveQuestionText(target);
+        EXPECT_EQ(ReadBytes(target), BuildQuestionText(mine));
+        EXPECT_EQ(EntrySet(dir), (std::set<std::string>{"f.qfd", running, elsewhere, otherTarget,
+                                                        notMade[0], notMade[1], notMade[2]}))
+            << "named " << named;
+
+        ASSERT_EQ(::write(go[1], &c, 1), 1);
+        EXPECT_EQ(WaitFor(writer), 0);
+        EXPECT_EQ(ReadBytes(target), BuildQuestionText(theirs));
+        EXPECT_FALSE(Exists(dir / running));
+    }
+}
+
+// Two processes save the same target at once, over and over: neither takes the other's
+// temporary file for a stale one (every save succeeds), the target is always one of
+// them whole, and nothing is left behind.
+TEST(FileIoTest, TwoProcessesSavingOneTargetAtOnce) {
+    const TMireloFile one = FileOf(50, "eins");
+    const TMireloFile two = FileOf(60, "zwei");
+    const std::set<std::string> whole = {"alt", BuildQuestionText(one), BuildQuestionText(two)};
+    for (const bool named : {false, true}) {
+        TempDir dir;
+        const std::string target = dir / "f.qfd";
+        WriteBytes(target, "alt");
+        pid_t savers[2];
+        for (int i = 0; i < 2; ++i) {
+            savers[i] = ::fork();
+            if (savers[i] == 0) {
+                SetSaveSeams({named, {}, {}});
+                try {
+                    for (int n = 0; n < 100; ++n) (i == 0 ? one : two).SaveQuestionText(target);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+        }
+        for (int read = 0; read < 200; ++read) EXPECT_EQ(whole.count(ReadBytes(target)), 1u);
+        EXPECT_EQ(WaitFor(savers[0]), 0) << named;
+        EXPECT_EQ(WaitFor(savers[1]), 0) << named;
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"f.qfd"}) << named;
+        EXPECT_EQ(whole.count(ReadBytes(target)), 1u);
+    }
+}
+
+// A disk whose file system keeps no permission bits (FAT through FUSE gives ENOSYS,
+// others ENOTSUP or EPERM) refuses to set them; the save works all the same. Any other
+// failure there fails the save with its code and leaves the old file.
+TEST(FileIoTest, PermissionsTheDiskCannotKeepAreNoError) {
+    const TMireloFile file = SmallFile();
+    const std::pair<int, int> cases[] = {
+        {ENOTSUP, 0}, {ENOSYS, 0}, {EPERM, 0}, {EIO, 29}, {EROFS, 5}};
+    for (const bool named : {false, true}) {
+        for (const auto& [err, code] : cases) {
+            for (const bool exists : {true, false}) {
+                TempDir dir;
+                const std::string target = dir / "f.qfd";
+                if (exists) WriteBytes(target, "alt");
+                int calls = 0;
+                const SeamsOverride refusing({named,
+                                              [&calls, err = err](int, mode_t) {
+                                                  ++calls;
+                                                  errno = err;
+                                                  return -1;
+                                              },
+                                              {}});
+                EXPECT_EQ(IoCode([&] { file.SaveQuestionText(target); }), code)
+                    << std::strerror(err);
+                EXPECT_EQ(calls, 1);
+                if (code == 0) {
+                    EXPECT_EQ(ReadBytes(target), BuildQuestionText(file));
+                } else if (exists) {
+                    EXPECT_EQ(ReadBytes(target), "alt");
+                }
+                EXPECT_EQ(dir.Entries().size(), code == 0 || exists ? 1u : 0u)
+                    << std::strerror(err);
+            }
+        }
+    }
 }
 
 }  // namespace
