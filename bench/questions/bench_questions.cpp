@@ -6,7 +6,9 @@
 //    least any loader has to do; the text format also against that plus finding every
 //    line end, the least a reader of lines has to do besides;
 //  - saves against writing the same bytes to a temporary file, flushing it to disk and
-//    renaming it over the target;
+//    renaming it over the target; a save into a folder of 5000 other files (the scan for
+//    what killed saves left behind reads them all) against the same save into a folder
+//    of its own;
 //  - building a Windows RAF (whose texts pass the code-page conversion) against building
 //    a DOS RAF (copied as held): the cost of the conversion;
 //  - dump against cat of the same file, each a process of its own writing to /dev/null,
@@ -47,6 +49,7 @@ namespace {
 
 struct Fixture {
     std::string dir;
+    std::string crowded;             // a folder holding many other files
     std::string qfd, raf;            // the files the loads read
     std::string qfdBytes, rafBytes;  // their bytes
     TMireloFile file;                // what the saves write
@@ -117,6 +120,16 @@ void Prepare() {
     f.file.SaveAs(f.raf, SaveDosRafKind);
     f.qfdBytes = BuildQuestionText(f.file);
     f.rafBytes = BuildRaf(f.file, false);
+    // Other question files, and hidden files of other names, as a shared folder may hold.
+    f.crowded = f.dir + "/voll";
+    ::mkdir(f.crowded.c_str(), 0755);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string name =
+            i % 5 == 0 ? "/.f" + std::to_string(i) + ".qfd.tmp" : "/f" + std::to_string(i) + ".qfd";
+        const int fd = ::open((f.crowded + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) throw std::runtime_error("cannot fill " + f.crowded);
+        ::close(fd);
+    }
 }
 
 // ---- loads
@@ -190,6 +203,11 @@ void BM_FloorLoadRaf(benchmark::State& state) {
 void BM_SaveQuestionText(benchmark::State& state) {
     TMireloFile file = Data().file;
     for (auto _ : state) file.SaveAs(Data().dir + "/ziel.qfd", SaveQuestionTextKind);
+}
+
+void BM_SaveInFullFolder(benchmark::State& state) {
+    TMireloFile file = Data().file;
+    for (auto _ : state) file.SaveAs(Data().crowded + "/ziel.qfd", SaveQuestionTextKind);
 }
 
 void BM_SaveDosRaf(benchmark::State& state) {
@@ -366,6 +384,7 @@ BENCHMARK(BM_FloorLoadRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorSaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveInFullFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FloorSaveRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveDosRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveWinRaf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -393,6 +412,7 @@ int main(int argc, char** argv) {
         {"BM_LoadQuestionText", "BM_FloorLoadQuestionTextLines", 1.5},
         {"BM_LoadRaf", "BM_FloorLoadRaf", 1.5},
         {"BM_SaveQuestionText", "BM_FloorSaveQuestionText", 2.0},
+        {"BM_SaveInFullFolder", "BM_SaveQuestionText", 1.2},
         {"BM_SaveDosRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_SaveWinRaf", "BM_FloorSaveRaf", 2.0},
         {"BM_FindInLastRecord", "BM_FloorFindMemmem", 3.0},
