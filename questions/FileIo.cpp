@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "questions/Errors.h"
+#include "questions/Fnv1a.h"
 
 namespace {
 
@@ -128,15 +129,6 @@ std::string ReadSmallFile(const std::string& path) {
     return text;
 }
 
-std::uint64_t Fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 // What a temporary file's name says of the process that writes it: the machine (with
 // the process namespace its pids belong to), the machine's current boot, the pid and the
 // process's start time, so neither a pid used again nor a reboot makes a stale file look
@@ -218,23 +210,20 @@ std::string TemporaryPrefix(const std::string& target) {
     return "." + base + ".";
 }
 
-std::string WriterTag(const Writer& w, unsigned n) {
-    char tag[128];
-    std::snprintf(tag, sizeof tag, "%016llx-%016llx-%llu-%llu-%u.tmp",
+// "<machine>-<boot>-<pid>-<start>"; a temporary file adds "-<n>.tmp".
+std::string WriterTag(const Writer& w) {
+    char tag[96];
+    std::snprintf(tag, sizeof tag, "%016llx-%016llx-%llu-%llu",
                   static_cast<unsigned long long>(w.host), static_cast<unsigned long long>(w.boot),
-                  static_cast<unsigned long long>(w.pid), static_cast<unsigned long long>(w.start),
-                  n);
+                  static_cast<unsigned long long>(w.pid), static_cast<unsigned long long>(w.start));
     return tag;
 }
 
-// Reads a tag as WriterTag makes it; false for any other name.
-bool ParseWriterTag(std::string_view tag, Writer* w) {
-    if (!tag.ends_with(".tmp")) return false;
-    tag.remove_suffix(4);
-    std::uint64_t n = 0;
-    std::uint64_t* fields[] = {&w->host, &w->boot, &w->pid, &w->start, &n};
-    for (int i = 0; i < 5; ++i) {
-        const std::size_t dash = i < 4 ? tag.find('-') : tag.size();
+// Reads fields separated by '-' (the first two hexadecimal, 16 digits, the rest decimal)
+// until the text ends; false for anything else.
+bool ParseTagFields(std::string_view tag, std::uint64_t* const* fields, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::size_t dash = i + 1 < count ? tag.find('-') : tag.size();
         if (dash == std::string_view::npos || dash == 0) return false;
         const std::string_view field = tag.substr(0, dash);
         const int base = i < 2 ? 16 : 10;
@@ -242,9 +231,42 @@ bool ParseWriterTag(std::string_view tag, Writer* w) {
         const auto [end, ec] =
             std::from_chars(field.data(), field.data() + field.size(), *fields[i], base);
         if (ec != std::errc() || end != field.data() + field.size()) return false;
-        tag.remove_prefix(i < 4 ? dash + 1 : dash);
+        tag.remove_prefix(i + 1 < count ? dash + 1 : dash);
     }
     return true;
+}
+
+bool ParseWriterTag(std::string_view tag, Writer* w) {
+    std::uint64_t* const fields[] = {&w->host, &w->boot, &w->pid, &w->start};
+    return ParseTagFields(tag, fields, 4);
+}
+
+// Reads a temporary file's name after the target's part; false for any other name.
+bool ParseTemporaryTag(std::string_view tag, Writer* w) {
+    if (!tag.ends_with(".tmp")) return false;
+    tag.remove_suffix(4);
+    std::uint64_t n = 0;
+    std::uint64_t* const fields[] = {&w->host, &w->boot, &w->pid, &w->start, &n};
+    return ParseTagFields(tag, fields, 5);
+}
+
+enum class Ended { Yes, No, Unknown };
+
+// Whether a writer has certainly ended, as far as this machine can see.
+Ended WriterEnded(const Writer& theirs, const Writer& ours) {
+    if (ours.host == 0 || theirs.host != ours.host) return Ended::Unknown;
+    if (theirs.boot != ours.boot) return Ended::Yes;  // written before this machine last started
+    std::uint64_t start = 0;
+    switch (ProcessState(theirs.pid, &start)) {
+        case Liveness::Gone:
+            return Ended::Yes;
+        case Liveness::Running:
+            // Another process may have the pid since.
+            return start == theirs.start ? Ended::No : Ended::Yes;
+        case Liveness::Unknown:
+            break;
+    }
+    return Ended::Unknown;
 }
 
 // A writer on another machine may stall, but not for this long in a save.
@@ -252,18 +274,8 @@ constexpr time_t kForeignStaleAfter = 24 * 60 * 60;
 
 // Whether the writer of a temporary file certainly no longer writes it.
 bool IsStale(const Writer& theirs, const Writer& ours, const struct stat& st, timespec now) {
-    if (ours.host != 0 && theirs.host == ours.host) {
-        if (theirs.boot != ours.boot) return true;  // written before this machine last started
-        std::uint64_t start = 0;
-        switch (ProcessState(theirs.pid, &start)) {
-            case Liveness::Gone:
-                return true;
-            case Liveness::Running:
-                return start != theirs.start;  // another process has the pid since
-            case Liveness::Unknown:
-                break;
-        }
-    }
+    const Ended ended = WriterEnded(theirs, ours);
+    if (ended != Ended::Unknown) return ended == Ended::Yes;
     return now.tv_sec - st.st_mtim.tv_sec > kForeignStaleAfter;
 }
 
@@ -282,7 +294,7 @@ void RemoveStaleTemporaries(const std::string& target, timespec now) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         Writer theirs;
-        if (!name.starts_with(prefix) || !ParseWriterTag(name.substr(prefix.size()), &theirs))
+        if (!name.starts_with(prefix) || !ParseTemporaryTag(name.substr(prefix.size()), &theirs))
             continue;
         struct stat st {};
         if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
@@ -376,7 +388,8 @@ private:
     // Hidden, and telling who writes it, so a later save can tell whether it is stale.
     std::string TemporaryName() {
         static std::atomic<unsigned> counter{0};
-        return folder_ + "/" + TemporaryPrefix(target_) + WriterTag(ThisProcess(), ++counter);
+        return folder_ + "/" + TemporaryPrefix(target_) + WriterTag(ThisProcess()) + "-" +
+               std::to_string(++counter) + ".tmp";
     }
 
     int CreateNamedTemporary() {
@@ -585,6 +598,15 @@ FileSinkFactory SetFileSinkFactory(FileSinkFactory factory) {
 std::unique_ptr<FileSink> CreateFileSink(std::string_view name) {
     if (CurrentFactory()) return CurrentFactory()(name);
     return CreateAtomicFileSink(name);
+}
+
+std::string ThisProcessTag() {
+    return WriterTag(ThisProcess());
+}
+
+bool ProcessTagHasEnded(std::string_view tag) {
+    Writer theirs;
+    return ParseWriterTag(tag, &theirs) && WriterEnded(theirs, ThisProcess()) == Ended::Yes;
 }
 
 SaveSeams SetSaveSeams(SaveSeams seams) {

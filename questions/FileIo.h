@@ -90,6 +90,12 @@ std::unique_ptr<FileSink> CreateFileSink(std::string_view name);
 // Writes bytes as the whole new content of the named file through the current sink.
 void WriteWholeFile(std::string_view name, std::string_view bytes);
 
+// This process as the names of its temporary files tell it: machine, boot, pid and
+// start time. Whether the process such a tag names has certainly ended: false where that
+// cannot be known (another machine or process namespace) and for what is no such tag.
+std::string ThisProcessTag();
+bool ProcessTagHasEnded(std::string_view tag);
+
 // Where tests step into the real sink: the points a save passes, and the calls a file
 // system may refuse. Returns the seams that were in place.
 enum class SaveStep {
