@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -251,8 +252,7 @@ std::size_t FoldQuestion(const TQuestionRecord& record, char* out) {
 // Whether two questions fold alike. Lines that are equal byte for byte at the start and at
 // the end fold alike, and so do the equal bytes at the start of the first line that differs:
 // only the rest is folded, from the state both questions are in there, and compared.
-bool SameFoldedQuestion(const TQuestionRecord& a, const TQuestionRecord& b) {
-    QuestionLines x = LinesOf(a), y = LinesOf(b);
+bool SameFoldedQuestion(QuestionLines x, QuestionLines y) {
     std::size_t from = 0, to = x.size();
     while (from < to && x[from] == y[from]) ++from;
     while (to > from && x[to - 1] == y[to - 1]) --to;
@@ -358,16 +358,19 @@ const Fingerprints& QuestionFingerprints() {
     return fingerprints;
 }
 
+}  // namespace
+
 // The first record of each folded question, found by the fingerprint. The table, small enough
-// to stay in the cache, holds a part of each fingerprint and the first record that has it
-// with its question. A record whose question differs though the fingerprints agree (the same
-// words in another order do that) is looked up by its folded question instead, so that many
-// such records never come down to comparing every pair.
+// to stay in the cache, holds each fingerprint and the first record that has it, with where
+// that record's question lines are kept. A record whose question differs though the
+// fingerprints agree (the same words in another order do that) is looked up by its folded
+// question instead, so that many such records never come down to comparing every pair.
+// Records come one at a time; of each only what the comparison needs is kept.
 class QuestionIndex {
 public:
-    explicit QuestionIndex(std::span<const TQuestionRecord> records) : records_(records) {
+    explicit QuestionIndex(std::size_t expected) {
         std::size_t capacity = 16;
-        while (capacity < 2 * records.size()) capacity *= 2;
+        while (capacity * 3 < expected * 4) capacity *= 2;
         slots_.resize(capacity);
     }
 
@@ -377,21 +380,22 @@ public:
         __builtin_prefetch(&slots_[fingerprint & (slots_.size() - 1)]);
     }
 
-    // The first record (from 1) holding the folded question of record, or record itself when
-    // it is the first. Records come in ascending order.
-    std::int32_t FirstWith(std::uint64_t fingerprint, std::int32_t record) {
-        const auto tag = static_cast<std::uint32_t>(fingerprint >> 32);
+    // The first record (from 1) holding the folded question of lines, or record itself
+    // when it is the first. Records come in ascending order.
+    std::int32_t FirstWith(std::uint64_t fingerprint, std::int32_t record,
+                           const QuestionLines& lines) {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = fingerprint & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.record == 0) {
-                slot = {tag, record};
+                slot = {fingerprint, record, Keep(lines)};
+                if (++used_ * 4 > slots_.size() * 3) Grow();
                 return record;
             }
-            if (slot.tag == tag) {
-                if (SameFoldedQuestion(Record(record), Record(slot.record))) return slot.record;
+            if (slot.fingerprint == fingerprint) {
+                if (SameFoldedQuestion(lines, Kept(slot.kept))) return slot.record;
                 char folded[kFoldedQuestionMax];
-                const std::size_t size = FoldQuestion(Record(record), folded);
+                const std::size_t size = FoldLines(lines, folded);
                 return byFolded_.try_emplace(std::string(folded, size), record).first->second;
             }
         }
@@ -399,16 +403,49 @@ public:
 
 private:
     struct Slot {
-        std::uint32_t tag = 0;
+        std::uint64_t fingerprint = 0;
         std::int32_t record = 0;  // 0: free
+        std::uint32_t kept = 0;   // where its lines start in kept_
     };
-    const TQuestionRecord& Record(std::int32_t number) const {
-        return records_[static_cast<std::size_t>(number - 1)];
+
+    // The three lines, each behind its length byte.
+    std::uint32_t Keep(const QuestionLines& lines) {
+        const auto at = static_cast<std::uint32_t>(kept_.size());
+        for (const std::string_view line : lines) {
+            kept_ += static_cast<char>(line.size());
+            kept_ += line;
+        }
+        return at;
     }
-    std::span<const TQuestionRecord> records_;
+    QuestionLines Kept(std::uint32_t at) const {
+        QuestionLines lines;
+        for (std::string_view& line : lines) {
+            const auto size = static_cast<unsigned char>(kept_[at]);
+            line = std::string_view(kept_).substr(at + 1, size);
+            at += 1 + size;
+        }
+        return lines;
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.record == 0) continue;
+            std::size_t i = slot.fingerprint & mask;
+            while (slots_[i].record != 0) i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+
     std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    std::string kept_;
     std::unordered_map<std::string, std::int32_t> byFolded_;
 };
+
+namespace {
 
 std::string WithCount(std::string_view label, std::int32_t count, std::int32_t whole) {
     return std::string(label) + " " + std::to_string(count) + " (" +
@@ -439,21 +476,23 @@ int RightAnswerIndex(char code) {
     return kCodes.rightAnswer[static_cast<unsigned char>(code)];
 }
 
+void FileStatistics::Add(const TQuestionRecord& r) {
+    ++records;
+    const int level = LevelIndex(r.Level);
+    if (level >= 0)
+        ++levels[level];
+    else
+        ++otherLevels;
+    const int answer = RightAnswerIndex(r.RightAnswer);
+    if (answer >= 0)
+        ++rightAnswers[answer];
+    else
+        ++otherRightAnswers;
+}
+
 FileStatistics CountStatistics(std::span<const TQuestionRecord> records) {
     FileStatistics s;
-    s.records = static_cast<std::int32_t>(records.size());
-    for (const TQuestionRecord& r : records) {
-        const int level = LevelIndex(r.Level);
-        if (level >= 0)
-            ++s.levels[level];
-        else
-            ++s.otherLevels;
-        const int answer = RightAnswerIndex(r.RightAnswer);
-        if (answer >= 0)
-            ++s.rightAnswers[answer];
-        else
-            ++s.otherRightAnswers;
-    }
+    for (const TQuestionRecord& r : records) s.Add(r);
     return s;
 }
 
@@ -493,64 +532,68 @@ std::string FoldedQuestion(const TQuestionRecord& record) {
     return std::string(folded, FoldQuestion(record, folded));
 }
 
+ProblemFinder::ProblemFinder(std::size_t expected)
+    : questions_(std::make_unique<QuestionIndex>(expected)) {}
+
+ProblemFinder::~ProblemFinder() = default;
+
+void ProblemFinder::Add(const TQuestionRecord& r, std::vector<Problem>& problems) {
+    const Fingerprints& fingerprints = QuestionFingerprints();
+    const std::int32_t number = ++records_;
+    auto add = [&](ProblemKind kind, char first = 0, char second = 0, std::int32_t other = 0) {
+        problems.push_back({number, kind, other, {first, second}});
+    };
+
+    const std::uint64_t fingerprint = fingerprints.Of(r);
+    questions_->Prefetch(fingerprint);
+
+    if (!IsFilled(r.Line1) && !IsFilled(r.Line2) && !IsFilled(r.Line3))
+        add(ProblemKind::EmptyQuestion);
+
+    const std::array<std::string_view, 5> answers = {r.AnswerA, r.AnswerB, r.AnswerC, r.AnswerD,
+                                                     r.AnswerE};
+    std::array<std::size_t, 5> lead{};
+    unsigned filled = 0;  // a bit per answer, a to e
+    int filledCount = 0;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        lead[i] = FirstNonBlank(answers[i]);
+        const bool isFilled = lead[i] != std::string_view::npos;
+        filled |= unsigned{isFilled} << i;
+        filledCount += isFilled ? 1 : 0;
+    }
+    if (filledCount < 2) add(ProblemKind::TooFewAnswers);
+
+    if (r.RightAnswer >= 'a' && r.RightAnswer <= 'e' && (filled >> (r.RightAnswer - 'a') & 1) == 0)
+        add(ProblemKind::RightAnswerEmpty, r.RightAnswer);
+
+    // The first filled answer after the first empty one.
+    const int firstEmpty = std::countr_one(filled);
+    if ((filled >> firstEmpty) != 0)
+        add(ProblemKind::AnswerGap,
+            static_cast<char>('a' + firstEmpty + std::countr_zero(filled >> firstEmpty)));
+
+    std::size_t first = 0, second = 0;
+    if (filledCount >= 2 && FindEqualAnswers(answers, lead, first, second))
+        add(ProblemKind::SameAnswers, static_cast<char>('a' + first),
+            static_cast<char>('a' + second));
+
+    if (RightAnswerIndex(r.RightAnswer) < 0) add(ProblemKind::UnknownRightAnswer, r.RightAnswer);
+    if (LevelIndex(r.Level) < 0) add(ProblemKind::UnknownLevel, r.Level);
+
+    // A question without letters or digits has no pairs; a fingerprint of 0 may still
+    // come from one that has some.
+    const QuestionLines lines = LinesOf(r);
+    char folded[kFoldedQuestionMax];
+    if (fingerprint != 0 || FoldLines(lines, folded) != 0) {
+        const std::int32_t earlier = questions_->FirstWith(fingerprint, number, lines);
+        if (earlier != number) add(ProblemKind::DuplicateQuestion, 0, 0, earlier);
+    }
+}
+
 std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records) {
     std::vector<Problem> problems;
-    QuestionIndex questions(records);
-    const Fingerprints& fingerprints = QuestionFingerprints();
-
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const TQuestionRecord& r = records[index];
-        const auto number = static_cast<std::int32_t>(index + 1);
-        auto add = [&](ProblemKind kind, char first = 0, char second = 0, std::int32_t other = 0) {
-            problems.push_back({number, kind, other, {first, second}});
-        };
-
-        const std::uint64_t fingerprint = fingerprints.Of(r);
-        questions.Prefetch(fingerprint);
-
-        if (!IsFilled(r.Line1) && !IsFilled(r.Line2) && !IsFilled(r.Line3))
-            add(ProblemKind::EmptyQuestion);
-
-        const std::array<std::string_view, 5> answers = {r.AnswerA, r.AnswerB, r.AnswerC, r.AnswerD,
-                                                         r.AnswerE};
-        std::array<std::size_t, 5> lead{};
-        unsigned filled = 0;  // a bit per answer, a to e
-        int filledCount = 0;
-        for (std::size_t i = 0; i < answers.size(); ++i) {
-            lead[i] = FirstNonBlank(answers[i]);
-            const bool isFilled = lead[i] != std::string_view::npos;
-            filled |= unsigned{isFilled} << i;
-            filledCount += isFilled ? 1 : 0;
-        }
-        if (filledCount < 2) add(ProblemKind::TooFewAnswers);
-
-        if (r.RightAnswer >= 'a' && r.RightAnswer <= 'e' &&
-            (filled >> (r.RightAnswer - 'a') & 1) == 0)
-            add(ProblemKind::RightAnswerEmpty, r.RightAnswer);
-
-        // The first filled answer after the first empty one.
-        const int firstEmpty = std::countr_one(filled);
-        if ((filled >> firstEmpty) != 0)
-            add(ProblemKind::AnswerGap,
-                static_cast<char>('a' + firstEmpty + std::countr_zero(filled >> firstEmpty)));
-
-        std::size_t first = 0, second = 0;
-        if (filledCount >= 2 && FindEqualAnswers(answers, lead, first, second))
-            add(ProblemKind::SameAnswers, static_cast<char>('a' + first),
-                static_cast<char>('a' + second));
-
-        if (RightAnswerIndex(r.RightAnswer) < 0)
-            add(ProblemKind::UnknownRightAnswer, r.RightAnswer);
-        if (LevelIndex(r.Level) < 0) add(ProblemKind::UnknownLevel, r.Level);
-
-        // A question without letters or digits has no pairs; a fingerprint of 0 may still
-        // come from one that has some.
-        char folded[kFoldedQuestionMax];
-        if (fingerprint != 0 || FoldQuestion(r, folded) != 0) {
-            const std::int32_t earlier = questions.FirstWith(fingerprint, number);
-            if (earlier != number) add(ProblemKind::DuplicateQuestion, 0, 0, earlier);
-        }
-    }
+    ProblemFinder finder(records.size());
+    for (const TQuestionRecord& r : records) finder.Add(r, problems);
     return problems;
 }
 

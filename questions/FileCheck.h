@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct FileStatistics {
     std::int32_t otherRightAnswers = 0;
 
     std::int32_t SchwarzerPeter() const { return rightAnswers[7]; }
+    // Counts one more record.
+    void Add(const TQuestionRecord& record);
 };
 
 FileStatistics CountStatistics(std::span<const TQuestionRecord> records);
@@ -81,6 +84,27 @@ struct Problem {
 // Every problem of every record, by record and within a record in the order of ProblemKind;
 // each kind at most once per record.
 std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records);
+
+class QuestionIndex;
+
+// FindProblems on records handed over one at a time in file order, so that a file can be
+// checked as it is read: of each question only what finding its duplicates takes is kept
+// (its fingerprint, and its lines when it is the first with that fingerprint).
+class ProblemFinder {
+public:
+    // expected: about how many records come (more may).
+    explicit ProblemFinder(std::size_t expected);
+    ~ProblemFinder();
+    ProblemFinder(const ProblemFinder&) = delete;
+    ProblemFinder& operator=(const ProblemFinder&) = delete;
+
+    // Appends the record's problems; the records are numbered from 1 as they come.
+    void Add(const TQuestionRecord& record, std::vector<Problem>& problems);
+
+private:
+    std::unique_ptr<QuestionIndex> questions_;
+    std::int32_t records_ = 0;
+};
 
 // How many records have at least one problem.
 std::int32_t RecordsWithProblems(std::span<const Problem> problems);

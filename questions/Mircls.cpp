@@ -85,14 +85,14 @@ void TMireloFile::DeleteCurrent() {
     GetRecord(Current);
 }
 
-void ReadQuestionFile(std::string_view name, TMireloFile& header, RecordVisitor& records) {
+QuestionCounts ReadQuestionFile(std::string_view name, TMireloFile& header, RecordVisitor& records,
+                                CountRule rule) {
     const std::string extension = UpperAscii(FileExtension(name));
     try {
         // ".TXT" has a reader of its own name, which reads the question text all the same.
-        if (extension == ".RAF")
-            ReadRaf(name, header, records);
-        else
-            ReadQuestionText(name, header, records);
+        if (extension != ".RAF") return ReadQuestionText(name, header, records, rule);
+        ReadRaf(name, header, records);
+        return {};
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory();
     }
@@ -103,7 +103,8 @@ void RecordAppender::Begin(std::size_t count) {
 }
 
 TQuestionRecord& RecordAppender::NewRecord() {
-    TQuestionRecord& record = file_.Records.emplace_back();
+    // Not cleared: the reader sets every field.
+    TQuestionRecord& record = file_.Records.emplace_back(uninitialized);
     record.Number = file_.Count() - 1;
     return record;
 }
@@ -112,12 +113,13 @@ void RecordAppender::Drop() {
     file_.Records.pop_back();
 }
 
-void TMireloFile::Open(std::string_view name) {
+QuestionCounts TMireloFile::Open(std::string_view name, CountRule rule) {
     RecordAppender records(*this);
-    ReadQuestionFile(name, *this, records);
+    const QuestionCounts counts = ReadQuestionFile(name, *this, records, rule);
     if (Records.empty()) throw EListError(0);
     Current = 0;
     GetRecord(0);
+    return counts;
 }
 
 void TMireloFile::SaveAs(std::string_view name, std::uint8_t kind) {

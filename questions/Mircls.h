@@ -5,12 +5,27 @@
 #include <string_view>
 #include <vector>
 
+#include "Formats.h"
 #include "ShortString.h"
 
 // One question. A plain value, always copied whole.
 struct TQuestionRecord {
-    char RightAnswer = 0;  // 'a'..'e', 'r' (Alles richtig), 'f' (Alles falsch), 'x' (Schwarzer Peter)
-    char Level = 0;        // 'A'..'D', compared without regard to case
+    TQuestionRecord() = default;
+    // Every text empty with the bytes behind it unset, for a reader that sets every field.
+    explicit TQuestionRecord(Uninitialized u)
+        : Comment(u),
+          Line1(u),
+          Line2(u),
+          Line3(u),
+          AnswerA(u),
+          AnswerB(u),
+          AnswerC(u),
+          AnswerD(u),
+          AnswerE(u) {}
+
+    char RightAnswer =
+        0;           // 'a'..'e', 'r' (Alles richtig), 'f' (Alles falsch), 'x' (Schwarzer Peter)
+    char Level = 0;  // 'A'..'D', compared without regard to case
     std::int32_t Number = 0;
     ShortString<35> Comment;
     ShortString<50> Line1;
@@ -62,8 +77,10 @@ public:
     void Append();
     void DeleteCurrent();
 
-    // name: a path in the system's encoding (UTF-8 here), at most 255 characters.
-    void Open(std::string_view name);
+    // name: a path in the system's encoding (UTF-8 here), at most 255 characters. Gives
+    // what a question text file holds beyond or short of its count line (the window asks
+    // whether to load all, the tool warns).
+    QuestionCounts Open(std::string_view name, CountRule rule = CountRule::Announced);
     void SaveAs(std::string_view name, std::uint8_t kind);
 
     // The format readers and writers (question text and RAF).

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,79 +59,6 @@ const char* FindLineBreakOrCtrlZ(const char* p, const char* end) {
     return p;
 }
 
-// Reads lines under the text-file rules of the old run-time: LF ends a line and a CR just
-// before it belongs to the line end; a lone CR is dropped; Ctrl-Z ends the line's text and
-// the rest of that line is skipped; characters beyond the maximum are skipped; past the
-// end every line is empty.
-class LineReader {
-public:
-    explicit LineReader(std::string_view bytes)
-        : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
-
-    // The view stays valid until the next call.
-    std::string_view Next(std::size_t max) {
-        if (p_ == end_) return {};
-        // Common case: the line holds no CR or Ctrl-Z and ends in LF, CR LF or the end.
-        const char* q = FindLineBreakOrCtrlZ(p_, end_);
-        const char* next = nullptr;
-        if (q == end_)
-            next = end_;
-        else if (*q == '\n')
-            next = q + 1;
-        else if (*q == '\r' && q + 1 != end_ && q[1] == '\n')
-            next = q + 2;
-        if (next != nullptr) {
-            const std::string_view line(p_, std::min<std::size_t>(q - p_, max));
-            p_ = next;
-            return line;
-        }
-        return NextSlowly(max);
-    }
-
-private:
-    std::string_view NextSlowly(std::size_t max) {
-        const char* lf = static_cast<const char*>(std::memchr(p_, '\n', end_ - p_));
-        const char* stop = lf ? lf : end_;
-        buffer_.clear();
-        for (const char* q = p_; q < stop; ++q) {
-            if (*q == '\r') continue;
-            if (*q == kCtrlZ) break;
-            if (buffer_.size() < max) buffer_ += *q;
-        }
-        p_ = lf ? lf + 1 : end_;
-        return buffer_;
-    }
-
-    const char* p_;
-    const char* end_;
-    std::string buffer_;
-};
-
-std::string RemoveFirst(std::string_view text, std::string_view part, bool ignoreCase) {
-    std::size_t at = std::string_view::npos;
-    if (!ignoreCase) {
-        at = text.find(part);
-    } else {
-        for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
-            if (EqualsIgnoringAsciiCase(text.substr(i, part.size()), part)) {
-                at = i;
-                break;
-            }
-        }
-    }
-    std::string out(text);
-    if (at != std::string_view::npos) out.erase(at, part.size());
-    return out;
-}
-
-std::string_view WithoutPrefix(std::string_view text, std::string_view prefix,
-                               std::string& scratch) {
-    // Only the first occurrence goes, wherever it stands; mostly it is the line's start.
-    if (text.substr(0, prefix.size()) == prefix) return text.substr(prefix.size());
-    scratch = RemoveFirst(text, prefix, false);
-    return scratch;
-}
-
 // Counts of the bytes that matter to the line structure.
 struct LineByteCounts {
     std::size_t cr = 0, lf = 0, ctrlZ = 0;
@@ -169,6 +98,161 @@ LineByteCounts CountLineBytes(std::string_view bytes) {
         counts.ctrlZ += *p == kCtrlZ;
     }
     return counts;
+}
+
+// Reads lines under the text-file rules of the old run-time: LF ends a line and a CR just
+// before it belongs to the line end; a lone CR is dropped; Ctrl-Z ends the line's text and
+// the rest of that line is skipped; characters beyond the maximum are skipped; past the
+// end every line is empty. Reads bytes in memory, or a file through a reused block, so a
+// file's lines cost no more memory than the block whatever the file's size.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes)
+        : p_(bytes.data()), end_(bytes.data() + bytes.size()), eof_(true) {}
+
+    // The file's size only tells how large a block is worth having.
+    explicit LineReader(FileReader& file)
+        : file_(&file),
+          size_(static_cast<std::size_t>(std::min<std::uint64_t>(file.Size() + 1, kBlock))),
+          block_(std::make_unique_for_overwrite<char[]>(size_)),
+          p_(block_.get()),
+          end_(block_.get()),
+          eof_(false) {}
+
+    // Whether no line is left: every further line would be empty.
+    bool AtEnd() {
+        if (p_ == end_ && !eof_) Refill();
+        return p_ == end_;
+    }
+
+    // The view stays valid until the next call.
+    std::string_view Next(std::size_t max) {
+        for (;;) {
+            if (AtEnd()) return {};
+            // Common case: the line holds no CR or Ctrl-Z and ends in LF, CR LF or the end.
+            const char* q = FindLineBreakOrCtrlZ(p_, end_);
+            const char* next = nullptr;
+            if (q == end_) {
+                if (eof_) next = end_;
+            } else if (*q == '\n') {
+                next = q + 1;
+            } else if (*q == '\r' && q + 1 != end_ && q[1] == '\n') {
+                next = q + 2;
+            }
+            if (next != nullptr) {
+                const std::string_view line(p_, std::min<std::size_t>(q - p_, max));
+                p_ = next;
+                return line;
+            }
+            // The line needs the slow rules, or its rest is past the block.
+            if (q != end_) {
+                const char* lf = static_cast<const char*>(std::memchr(q, '\n', end_ - q));
+                if (lf != nullptr || eof_) return NextSlowly(lf ? lf : end_, max);
+            }
+            if (!Refill()) return LongLine(max);
+        }
+    }
+
+    // How many lines are left (a last one without a line end counts), read without keeping
+    // them.
+    std::size_t CountLeft() {
+        std::size_t lines = 0;
+        char last = '\n';
+        while (!AtEnd()) {
+            lines += CountLineBytes({p_, static_cast<std::size_t>(end_ - p_)}).lf;
+            last = end_[-1];
+            p_ = end_;
+        }
+        return lines + (last != '\n' ? 1 : 0);
+    }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    // Keeps the unread bytes and reads more after them; false when the block is full of
+    // unread bytes (a line longer than the block).
+    bool Refill() {
+        if (eof_) return false;
+        const std::size_t kept = static_cast<std::size_t>(end_ - p_);
+        if (kept == size_) return false;
+        char* const block = block_.get();
+        if (kept != 0 && p_ != block) std::memmove(block, p_, kept);
+        const std::size_t want = size_ - kept;
+        const std::size_t got = file_->Read(block + kept, want);
+        eof_ = got < want;
+        p_ = block;
+        end_ = block + kept + got;
+        return true;
+    }
+
+    // The line up to stop (its LF or the end) under every rule.
+    std::string_view NextSlowly(const char* stop, std::size_t max) {
+        buffer_.clear();
+        for (const char* q = p_; q < stop; ++q) {
+            if (*q == '\r') continue;
+            if (*q == kCtrlZ) break;
+            if (buffer_.size() < max) buffer_ += *q;
+        }
+        p_ = stop == end_ ? end_ : stop + 1;
+        return buffer_;
+    }
+
+    // A line longer than the block: taken a block at a time, only its first max characters
+    // kept.
+    std::string_view LongLine(std::size_t max) {
+        buffer_.clear();
+        bool stopped = false;  // a Ctrl-Z ended the text
+        for (;;) {
+            const char* lf = static_cast<const char*>(std::memchr(p_, '\n', end_ - p_));
+            const char* stop = lf ? lf : end_;
+            for (const char* q = p_; q < stop && !stopped; ++q) {
+                if (*q == '\r') continue;
+                if (*q == kCtrlZ)
+                    stopped = true;
+                else if (buffer_.size() < max)
+                    buffer_ += *q;
+            }
+            if (lf != nullptr) {
+                p_ = lf + 1;
+                return buffer_;
+            }
+            p_ = end_;
+            if (AtEnd()) return buffer_;
+        }
+    }
+
+    FileReader* file_ = nullptr;
+    std::size_t size_ = 0;
+    std::unique_ptr<char[]> block_;
+    const char* p_;
+    const char* end_;
+    bool eof_;
+    std::string buffer_;
+};
+
+std::string RemoveFirst(std::string_view text, std::string_view part, bool ignoreCase) {
+    std::size_t at = std::string_view::npos;
+    if (!ignoreCase) {
+        at = text.find(part);
+    } else {
+        for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
+            if (EqualsIgnoringAsciiCase(text.substr(i, part.size()), part)) {
+                at = i;
+                break;
+            }
+        }
+    }
+    std::string out(text);
+    if (at != std::string_view::npos) out.erase(at, part.size());
+    return out;
+}
+
+std::string_view WithoutPrefix(std::string_view text, std::string_view prefix,
+                               std::string& scratch) {
+    // Only the first occurrence goes, wherever it stands; mostly it is the line's start.
+    if (text.substr(0, prefix.size()) == prefix) return text.substr(prefix.size());
+    scratch = RemoveFirst(text, prefix, false);
+    return scratch;
 }
 
 // Kept out of line: inlined, the compiler sees that a short string holds at most 255 bytes
@@ -254,9 +338,33 @@ std::string BuildLines(const TMireloFile& file, bool blankLineBytes) {
 
 }  // namespace
 
-void ParseQuestionText(TMireloFile& header, std::string_view bytes, RecordVisitor& records) {
-    LineReader lines(bytes);
+namespace {
 
+constexpr std::int32_t kLinesPerQuestion = 10;
+
+// Reads one question's ten lines into a record; gives whether the file held them.
+bool ReadQuestion(LineReader& lines, TQuestionRecord& record, std::string& scratch) {
+    const std::string_view code = lines.Next(255);
+    // A code line too short to hold a code gives the codes of a new record.
+    record.RightAnswer = code.size() >= 1 ? code[0] : 'x';
+    record.Level = code.size() >= 3 ? code[2] : 'a';
+    record.Line1 = lines.Next(50);
+    record.Line2 = lines.Next(50);
+    record.Line3 = lines.Next(50);
+    record.Comment = WithoutPrefix(lines.Next(255), kCommentPrefix, scratch);
+    record.AnswerA = lines.Next(34);
+    record.AnswerB = lines.Next(34);
+    record.AnswerC = lines.Next(34);
+    // An empty last line at the file's end cannot be told from a missing one: nine lines
+    // make a complete question.
+    const bool complete = !lines.AtEnd();
+    record.AnswerD = lines.Next(34);
+    record.AnswerE = lines.Next(34);
+    return complete;
+}
+
+QuestionCounts ParseLines(TMireloFile& header, LineReader& lines, RecordVisitor& records,
+                          CountRule rule) {
     // The marker goes in any letter case, so a title survives save and reopen unchanged.
     header.Title = RemoveFirst(lines.Next(255), TitleMarker, true);
 
@@ -265,38 +373,60 @@ void ParseQuestionText(TMireloFile& header, std::string_view bytes, RecordVisito
     const std::string_view countText = countLine.size() < 2 ? "" : countLine.substr(1, 4);
     const std::optional<std::int32_t> parsed = ParseInteger(countText);
     if (!parsed) throw EConvertError(Cp437ToUtf8(countText));
-    const std::int32_t count = *parsed;
+    QuestionCounts counts;
+    counts.announced = std::max(*parsed, 0);
 
     std::string scratch;
     header.AuthorInfo = WithoutPrefix(lines.Next(255), kAuthorPrefix, scratch);
     header.CopyrightInfo = WithoutPrefix(lines.Next(255), kCopyrightPrefix, scratch);
     header.ExtraText = lines.Next(255);
 
-    records.Begin(count > 0 ? static_cast<std::size_t>(count) : 0);
-    for (std::int32_t k = 0; k < count; ++k) {
+    records.Begin(static_cast<std::size_t>(counts.announced));
+    std::int32_t read = 0;
+    for (; read < counts.announced; ++read) {
         // Filled in place; should anything fail before its ten lines are read, the
         // half-read record goes again.
         TQuestionRecord& record = records.NewRecord();
+        bool complete = false;
         try {
-            const std::string_view code = lines.Next(255);
-            // A code line too short to hold a code gives the codes of a new record.
-            record.RightAnswer = code.size() >= 1 ? code[0] : 'x';
-            record.Level = code.size() >= 3 ? code[2] : 'a';
-            record.Line1 = lines.Next(50);
-            record.Line2 = lines.Next(50);
-            record.Line3 = lines.Next(50);
-            record.Comment = WithoutPrefix(lines.Next(255), kCommentPrefix, scratch);
-            record.AnswerA = lines.Next(34);
-            record.AnswerB = lines.Next(34);
-            record.AnswerC = lines.Next(34);
-            record.AnswerD = lines.Next(34);
-            record.AnswerE = lines.Next(34);
+            complete = ReadQuestion(lines, record, scratch);
         } catch (...) {
             records.Drop();
             throw;
         }
         records.Keep();
+        if (!complete) ++counts.missing;
     }
+    if (rule == CountRule::All) {
+        // Only complete questions, and no more than a file can hold.
+        for (; read < MaxRecords && !lines.AtEnd(); ++read) {
+            TQuestionRecord& record = records.NewRecord();
+            bool complete = false;
+            try {
+                complete = ReadQuestion(lines, record, scratch);
+            } catch (...) {
+                records.Drop();
+                throw;
+            }
+            if (!complete) {
+                records.Drop();
+                break;
+            }
+            records.Keep();
+        }
+    }
+    // Counted, not kept: what follows costs no memory, whatever its size.
+    counts.beyond = static_cast<std::int32_t>(
+        std::min<std::size_t>((lines.CountLeft() + 1) / kLinesPerQuestion, INT32_MAX));
+    return counts;
+}
+
+}  // namespace
+
+QuestionCounts ParseQuestionText(TMireloFile& header, std::string_view bytes,
+                                 RecordVisitor& records, CountRule rule) {
+    LineReader lines(bytes);
+    return ParseLines(header, lines, records, rule);
 }
 
 void ParseQuestionText(TMireloFile& file, std::string_view bytes) {
@@ -304,8 +434,23 @@ void ParseQuestionText(TMireloFile& file, std::string_view bytes) {
     ParseQuestionText(file, bytes, records);
 }
 
-void ReadQuestionText(std::string_view name, TMireloFile& header, RecordVisitor& records) {
-    ParseQuestionText(header, ReadWholeFile(name), records);
+QuestionCounts ReadQuestionText(std::string_view name, TMireloFile& header, RecordVisitor& records,
+                                CountRule rule) {
+    FileReader file(name);
+    LineReader lines(file);
+    return ParseLines(header, lines, records, rule);
+}
+
+std::string QuestionCountsText(std::string_view display, const QuestionCounts& counts) {
+    const std::string file = std::string("„").append(display).append("“");
+    if (counts.beyond != 0)
+        return file + " kündigt " + std::to_string(counts.announced) + " Fragen an, enthält aber " +
+               std::to_string(counts.announced + counts.beyond) + ".";
+    if (counts.missing != 0)
+        return file + " endet nach " + std::to_string(counts.announced - counts.missing) + " der " +
+               std::to_string(counts.announced) +
+               " angekündigten Fragen; die übrigen sind leer angelegt.";
+    return {};
 }
 
 std::string BuildQuestionText(const TMireloFile& file) {

@@ -125,12 +125,10 @@ void ReadRaf(std::string_view name, TMireloFile& header, RecordVisitor& records)
     }
 }
 
-std::string BuildRaf(const TMireloFile& file, bool windows) {
-    if (file.Count() > MaxRecords) throw ELimitError(std::string(TooManyRecordsToSaveMessage));
-    // The bytes behind each text carry no meaning; zero keeps the files reproducible.
-    std::string out((static_cast<std::size_t>(file.Count()) + 1) * RafRecordSize, '\0');
+namespace {
 
-    char* header = out.data();
+// The header record into raw, which holds zeros.
+void FillRafHeader(char* header, const TMireloFile& file, bool windows) {
     WriteField(header, 0, kMarker);
     WriteField(header, 1, file.Title);  // the first three header texts stay DOS
     WriteField(header, 2, file.AuthorInfo);
@@ -140,27 +138,66 @@ std::string BuildRaf(const TMireloFile& file, bool windows) {
     const std::string dots(34, static_cast<char>(kDot));
     for (int field = 6; field <= 9; ++field) WriteField(header, field, dots);
     if (windows) RecordToAnsi(header, 5);  // ExtraText and the dot lines
+}
 
+// The record at index (from 0) into raw, which holds zeros.
+void FillRafRecord(char* raw, const TQuestionRecord& record, std::int32_t index, bool windows) {
     char head[] = "?:?: 000";
-    for (std::int32_t i = 0; i < file.Count(); ++i) {
-        const TQuestionRecord& record = file.Records[static_cast<std::size_t>(i)];
-        char* raw = out.data() + (static_cast<std::size_t>(i) + 1) * RafRecordSize;
-        head[0] = record.RightAnswer;
-        head[2] = record.Level;
-        PutRecordNumber(head + 5, i + 1);
-        WriteField(raw, 0, std::string_view(head, 8));
-        WriteField(raw, 1, record.Line1);
-        WriteField(raw, 2, record.Line2);
-        WriteField(raw, 3, record.Line3);
-        WriteCommentField(raw, record.Comment);
-        WriteField(raw, 5, record.AnswerA);
-        WriteField(raw, 6, record.AnswerB);
-        WriteField(raw, 7, record.AnswerC);
-        WriteField(raw, 8, record.AnswerD);
-        WriteField(raw, 9, record.AnswerE);
-        if (windows) RecordToAnsi(raw, 1);  // all but the record head
-    }
+    head[0] = record.RightAnswer;
+    head[2] = record.Level;
+    PutRecordNumber(head + 5, index + 1);
+    WriteField(raw, 0, std::string_view(head, 8));
+    WriteField(raw, 1, record.Line1);
+    WriteField(raw, 2, record.Line2);
+    WriteField(raw, 3, record.Line3);
+    WriteCommentField(raw, record.Comment);
+    WriteField(raw, 5, record.AnswerA);
+    WriteField(raw, 6, record.AnswerB);
+    WriteField(raw, 7, record.AnswerC);
+    WriteField(raw, 8, record.AnswerD);
+    WriteField(raw, 9, record.AnswerE);
+    if (windows) RecordToAnsi(raw, 1);  // all but the record head
+}
+
+void CheckRafCount(const TMireloFile& file) {
+    if (file.Count() > MaxRecords) throw ELimitError(std::string(TooManyRecordsToSaveMessage));
+}
+
+}  // namespace
+
+std::string BuildRaf(const TMireloFile& file, bool windows) {
+    CheckRafCount(file);
+    // The bytes behind each text carry no meaning; zero keeps the files reproducible.
+    std::string out((static_cast<std::size_t>(file.Count()) + 1) * RafRecordSize, '\0');
+    FillRafHeader(out.data(), file, windows);
+    for (std::int32_t i = 0; i < file.Count(); ++i)
+        FillRafRecord(out.data() + (static_cast<std::size_t>(i) + 1) * RafRecordSize,
+                      file.Records[static_cast<std::size_t>(i)], i, windows);
     return out;
+}
+
+void WriteRaf(std::string_view name, const TMireloFile& file, bool windows) {
+    CheckRafCount(file);
+    // A block of records at a time from one buffer, cleared again for each block while it
+    // is in the cache: the file's bytes never stand in memory whole.
+    constexpr std::size_t kBlockRecords = 128;
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockRecords * RafRecordSize);
+    const auto sink = CreateFileSink(name);
+    std::size_t used = 1;
+    std::memset(block.get(), 0, RafRecordSize);
+    FillRafHeader(block.get(), file, windows);
+    for (std::int32_t i = 0; i < file.Count(); ++i) {
+        if (used == kBlockRecords) {
+            sink->Write({block.get(), used * RafRecordSize});
+            used = 0;
+        }
+        char* raw = block.get() + used * RafRecordSize;
+        std::memset(raw, 0, RafRecordSize);
+        FillRafRecord(raw, file.Records[static_cast<std::size_t>(i)], i, windows);
+        ++used;
+    }
+    sink->Write({block.get(), used * RafRecordSize});
+    sink->Finish();
 }
 
 void TMireloFile::LoadRaf(std::string_view name) {
@@ -169,9 +206,9 @@ void TMireloFile::LoadRaf(std::string_view name) {
 }
 
 void TMireloFile::SaveDosRaf(std::string_view name) const {
-    WriteWholeFile(name, BuildRaf(*this, false));
+    WriteRaf(name, *this, false);
 }
 
 void TMireloFile::SaveWinRaf(std::string_view name) const {
-    WriteWholeFile(name, BuildRaf(*this, true));
+    WriteRaf(name, *this, true);
 }

@@ -346,17 +346,21 @@ std::optional<SearchMatch> TextSearch::Find(const std::vector<TQuestionRecord>& 
 std::vector<SearchMatch> TextSearch::FindAll(const std::vector<TQuestionRecord>& records) const {
     std::vector<SearchMatch> matches;
     if (needle_.empty()) return matches;
-    for (std::int32_t r = 0; r < static_cast<std::int32_t>(records.size()); ++r) {
-        if (!Matches(records[r])) continue;
-        for (RecordField field : fields_) {
-            const std::string_view text = FieldText(records[r], field);
-            for (std::size_t from = 0; const auto m = FirstIn(text, from);) {
-                matches.push_back({r, field, m->first, m->second, false});
-                from = m->first + m->second;
-            }
+    for (std::int32_t r = 0; r < static_cast<std::int32_t>(records.size()); ++r)
+        if (Matches(records[r])) AppendMatches(records[r], r, matches);
+    return matches;
+}
+
+void TextSearch::AppendMatches(const TQuestionRecord& record, std::int32_t index,
+                               std::vector<SearchMatch>& matches) const {
+    if (needle_.empty()) return;
+    for (RecordField field : fields_) {
+        const std::string_view text = FieldText(record, field);
+        for (std::size_t from = 0; const auto m = FirstIn(text, from);) {
+            matches.push_back({index, field, m->first, m->second, false});
+            from = m->first + m->second;
         }
     }
-    return matches;
 }
 
 namespace {

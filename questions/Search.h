@@ -98,6 +98,9 @@ public:
 
     // Every match in the fields in scope, in file order, none overlapping the one before.
     std::vector<SearchMatch> FindAll(const std::vector<TQuestionRecord>& records) const;
+    // FindAll's matches in one record, which stands at index, appended to matches.
+    void AppendMatches(const TQuestionRecord& record, std::int32_t index,
+                       std::vector<SearchMatch>& matches) const;
 
     // Whether any field in scope of the record holds a match.
     bool Matches(const TQuestionRecord& record) const;

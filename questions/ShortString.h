@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+// Tag of the constructors that leave a value's bytes unset, for storage that a reader fills
+// at once: clearing it first would only write every byte twice.
+struct Uninitialized {
+    explicit Uninitialized() = default;
+};
+inline constexpr Uninitialized uninitialized{};
+
 // A length-prefixed text of at most Capacity bytes. Every assignment keeps only the
 // first Capacity bytes, so a field can never hold more than the file formats allow.
 // Trivially copyable: records holding these are plain values copied whole.
@@ -18,7 +25,9 @@ class ShortString {
 public:
     static constexpr std::size_t capacity = Capacity;
 
-    constexpr ShortString() = default;
+    constexpr ShortString() : len_(0), data_{} {}
+    // Empty, with the bytes behind the text unset.
+    explicit ShortString(Uninitialized) : len_(0) {}      // NOLINT: data_ is filled by assign
     ShortString(std::string_view text) { assign(text); }  // NOLINT: cutting conversion is the point
     ShortString(const char* text) { assign(text); }       // NOLINT
 
@@ -55,6 +64,6 @@ public:
     }
 
 private:
-    std::uint8_t len_ = 0;
-    std::array<char, Capacity> data_{};
+    std::uint8_t len_;
+    std::array<char, Capacity> data_;
 };

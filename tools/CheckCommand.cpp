@@ -1,17 +1,41 @@
 #include "tools/CheckCommand.h"
 
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "questions/FileCheck.h"
 #include "questions/Mircls.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
 constexpr int kHasProblems = 3;
 
+// Counts and checks each record as it is read; keeps the problems.
+class Checker final : public RecordStream {
+public:
+    void Begin(std::size_t count) override { finder_ = std::make_unique<ProblemFinder>(count); }
+    void Keep() override {
+        statistics_.Add(record());
+        finder_->Add(record(), problems_);
+    }
+
+    const FileStatistics& statistics() const { return statistics_; }
+    const std::vector<Problem>& problems() const { return problems_; }
+
+private:
+    FileStatistics statistics_;
+    std::unique_ptr<ProblemFinder> finder_;
+    std::vector<Problem> problems_;
+};
+
+// The problem of the file as a whole: record 0, and no field.
+constexpr std::string_view kCountMismatch = "count-mismatch";
+
 nlohmann::ordered_json CheckJson(const FileStatistics& statistics,
-                                 const std::vector<Problem>& problems) {
+                                 const std::vector<Problem>& problems,
+                                 const std::string& countProblem) {
     nlohmann::ordered_json doc;
     doc["records"] = statistics.records;
     nlohmann::ordered_json levels;
@@ -25,6 +49,14 @@ nlohmann::ordered_json CheckJson(const FileStatistics& statistics,
     answers["other"] = statistics.otherRightAnswers;
     doc["rightAnswers"] = std::move(answers);
     auto list = nlohmann::ordered_json::array();
+    if (!countProblem.empty()) {
+        nlohmann::ordered_json item;
+        item["record"] = 0;
+        item["kind"] = kCountMismatch;
+        item["field"] = nullptr;
+        item["other"] = nullptr;
+        list.push_back(std::move(item));
+    }
     for (const Problem& p : problems) {
         nlohmann::ordered_json item;
         item["record"] = p.record;
@@ -58,22 +90,27 @@ std::optional<int> RunCheck(const std::vector<std::string>& args) {
     }
     if (names.size() != 1) return std::nullopt;
 
-    TMireloFile file;
-    file.Open(names[0]);
-    const FileStatistics statistics = CountStatistics(file.Records);
-    const std::vector<Problem> problems = FindProblems(file.Records);
+    Checker checker;
+    TMireloFile header;
+    const QuestionCounts counts = ReadForTool(names[0], header, checker);
+    const FileStatistics& statistics = checker.statistics();
+    const std::vector<Problem>& problems = checker.problems();
+    // A count line that differs from the file's questions is a problem of the file.
+    const std::string countProblem = QuestionCountsText(names[0], counts);
 
     if (json) {
-        std::cout << CheckJson(statistics, problems).dump(2) << "\n";
+        std::cout << CheckJson(statistics, problems, countProblem).dump(2) << "\n";
     } else {
         const StatisticsTexts texts = DescribeStatistics(statistics);
         for (const std::string& line :
              {texts.count, texts.levels, texts.rightAnswers, texts.schwarzerPeter})
             std::cout << TrimEnd(line) << "\n";
+        if (!countProblem.empty())
+            std::cout << "Datensatz 0: " << kCountMismatch << ": " << countProblem << "\n";
         for (const Problem& p : problems)
             std::cout << "Datensatz " << p.record << ": " << ProblemKindName(p.kind) << ": "
                       << ProblemText(p) << "\n";
-        if (problems.empty()) std::cout << "Keine Probleme gefunden.\n";
+        if (problems.empty() && countProblem.empty()) std::cout << "Keine Probleme gefunden.\n";
     }
-    return problems.empty() ? 0 : kHasProblems;
+    return problems.empty() && countProblem.empty() ? 0 : kHasProblems;
 }

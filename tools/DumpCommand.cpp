@@ -10,6 +10,7 @@
 #include "questions/Errors.h"
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ private:
 };
 
 // Writes the header once the reader knows how many records follow, then each record.
-class RecordDumper final : public RecordVisitor {
+class RecordDumper final : public RecordStream {
 public:
     RecordDumper(const TMireloFile& header, JsonWriter& json) : header_(header), json_(json) {}
 
@@ -124,13 +125,8 @@ public:
         json_.Raw(",\n  \"records\": [\n");
     }
 
-    TQuestionRecord& NewRecord() override {
-        record_ = TQuestionRecord();
-        return record_;
-    }
-
     void Keep() override {
-        const TQuestionRecord& r = record_;
+        const TQuestionRecord& r = record();
         json_.Raw(first_ ? "    {\n      \"rightAnswer\": " : ",\n    {\n      \"rightAnswer\": ");
         first_ = false;
         json_.String(std::string_view(&r.RightAnswer, 1));
@@ -157,12 +153,9 @@ public:
         json_.Raw("\n      ]\n    }");
     }
 
-    void Drop() override {}
-
 private:
     const TMireloFile& header_;
     JsonWriter& json_;
-    TQuestionRecord record_;
     bool first_ = true;
 };
 
@@ -172,7 +165,7 @@ void DumpQuestionFile(std::string_view name, std::ostream& out) {
     TMireloFile header;
     JsonWriter json(out);
     RecordDumper dumper(header, json);
-    ReadQuestionFile(name, header, dumper);
+    ReadForTool(name, header, dumper);
     json.Raw("\n  ]\n}\n");
     json.Flush();
 }

@@ -7,10 +7,41 @@
 #include "questions/Codepage.h"
 #include "questions/Mircls.h"
 #include "questions/Search.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
 constexpr int kNoMatch = 3;
+
+// Prints a line for each field with a match as each record is read.
+class MatchPrinter final : public RecordStream {
+public:
+    explicit MatchPrinter(const TextSearch& search) : search_(search) {}
+
+    void Begin(std::size_t) override {}
+    void Keep() override {
+        const std::int32_t index = next_++;
+        if (!search_.Matches(record())) return;
+        matches_.clear();
+        search_.AppendMatches(record(), index, matches_);
+        std::optional<RecordField> last;
+        for (const SearchMatch& m : matches_) {
+            if (last == m.field) continue;
+            last = m.field;
+            found_ = true;
+            std::cout << index + 1 << '\t' << FieldName(m.field) << '\t'
+                      << Cp437ToUtf8(FieldText(record(), m.field)) << '\n';
+        }
+    }
+
+    bool found() const { return found_; }
+
+private:
+    const TextSearch& search_;
+    std::vector<SearchMatch> matches_;  // reused
+    std::int32_t next_ = 0;
+    bool found_ = false;
+};
 
 std::optional<SearchScope> ScopeNamed(std::string_view name) {
     if (name == "all") return SearchScope::All;
@@ -54,22 +85,14 @@ int FindCommand(const std::vector<std::string>& args) {
     }
     if (operands.size() != 2 || operands[1].empty()) return kWrongUsage;
 
-    TMireloFile file;
-    file.Open(operands[0]);
     // A character that code page 437 lacks cannot stand in the file, so such a text matches
-    // nothing (its stand-in "?" must not match question marks).
+    // nothing (its stand-in "?" must not match question marks); the file is read all the
+    // same, for its failures and warnings.
     const std::string needle = Utf8ToCp437(operands[1]);
-    if (Cp437ToUtf8(needle) != operands[1]) return kNoMatch;
-
-    const TextSearch search(needle, options);
-    bool found = false;
-    std::optional<std::pair<std::int32_t, RecordField>> last;
-    for (const SearchMatch& m : search.FindAll(file.Records)) {
-        if (last && last->first == m.record && last->second == m.field) continue;
-        last = {m.record, m.field};
-        found = true;
-        std::cout << m.record + 1 << '\t' << FieldName(m.field) << '\t'
-                  << Cp437ToUtf8(FieldText(file.Records[m.record], m.field)) << '\n';
-    }
-    return found ? 0 : kNoMatch;
+    const bool canMatch = Cp437ToUtf8(needle) == operands[1];
+    const TextSearch search(canMatch ? needle : std::string(), options);
+    MatchPrinter printer(search);
+    TMireloFile header;
+    ReadForTool(operands[0], header, printer);
+    return printer.found() ? 0 : kNoMatch;
 }

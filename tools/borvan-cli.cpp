@@ -13,6 +13,7 @@
 #include "tools/CheckCommand.h"
 #include "tools/DumpCommand.h"
 #include "tools/FindCommand.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ int Convert(const std::vector<std::string>& args) {
         return 1;
     }
     TMireloFile file;
-    file.Open(names[0]);
-    file.SaveAs(names[1], kind);
+    OpenForTool(names[0], file);
+    OnFile(names[1], true, [&] { file.SaveAs(names[1], kind); });
     return 0;
 }
 
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         }
         return code;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << "borvan-cli: " << e.what() << "\n";
         return 1;
     }
 }

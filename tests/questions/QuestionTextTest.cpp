@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -372,3 +375,144 @@ TEST(QuestionTextTest, SampleFileIsExactlyWhatTheWriterWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// Collects what the reader hands over, whatever the visitor.
+TMireloFile ReadFile(const std::string& path, CountRule rule, QuestionCounts& counts) {
+    TMireloFile file;
+    RecordAppender records(file);
+    counts = ReadQuestionText(path, file, records, rule);
+    return file;
+}
+
+TMireloFile ParseBytes(const std::string& bytes, CountRule rule, QuestionCounts& counts) {
+    TMireloFile file;
+    RecordAppender records(file);
+    counts = ParseQuestionText(file, bytes, records, rule);
+    return file;
+}
+
+void ExpectSameRead(const TMireloFile& a, const TMireloFile& b) {
+    EXPECT_EQ(a.Title, b.Title);
+    EXPECT_EQ(a.AuthorInfo, b.AuthorInfo);
+    EXPECT_EQ(a.CopyrightInfo, b.CopyrightInfo);
+    EXPECT_EQ(a.ExtraText, b.ExtraText);
+    EXPECT_EQ(a.Records, b.Records);
+}
+
+}  // namespace
+
+// The file is read a block at a time; lines that a block's end cuts (CR LF split between two
+// blocks, a line longer than a block, Ctrl-Z and lone CRs) read as from the whole bytes.
+TEST(QuestionTextTest, ReadingAFileInBlocksGivesWhatTheWholeBytesGive) {
+    TempDir dir;
+    std::mt19937 random(23);
+    const auto randomText = [&random](std::size_t length) {
+        static const char kBytes[] = "aaaaaaaaaabcdef  \x84\x94\r\r\n\x1A";
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) text += kBytes[random() % (sizeof kBytes - 1)];
+        return text;
+    };
+    std::vector<std::string> files;
+    for (int round = 0; round < 12; ++round) {
+        std::string bytes = Crlf(Header(":0" + std::to_string(200 + round * 37)));
+        while (bytes.size() < 300000) {
+            const std::size_t kind = random() % 100;
+            // Mostly short lines, now and then an empty one, rarely one longer than a block.
+            const std::size_t length = kind < 3    ? 70000 + random() % 1000
+                                       : kind < 10 ? 0
+                                                   : random() % 80;
+            bytes += randomText(length) + (random() % 4 == 0 ? "\n" : "\r\n");
+        }
+        if (round % 3 == 1) bytes.pop_back();  // a last line without its LF
+        if (round % 3 == 2) bytes += "\r";     // a lone CR at the very end
+        files.push_back(bytes);
+    }
+    // CR LF split exactly at the first block's end, and a file ending there.
+    std::string split = Crlf(Header(":0300"));
+    split += std::string(65535 - split.size(), 'a') + "\r\n";
+    split += Crlf(RecordLines("b:B:001", "eins", "- k", "A"));
+    files.push_back(split);
+    files.push_back(split.substr(0, 65536));
+    files.push_back(split.substr(0, 65537));
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = dir / ("f" + std::to_string(i) + ".qfd");
+        WriteBytes(path, files[i]);
+        for (const CountRule rule : {CountRule::Announced, CountRule::All}) {
+            QuestionCounts fromFile, fromBytes;
+            const TMireloFile read = ReadFile(path, rule, fromFile);
+            const TMireloFile parsed = ParseBytes(files[i], rule, fromBytes);
+            SCOPED_TRACE("file " + std::to_string(i));
+            ExpectSameRead(read, parsed);
+            EXPECT_EQ(fromFile, fromBytes);
+        }
+    }
+}
+
+struct CountsCase {
+    const char* what;
+    int announced;
+    int questions;        // complete questions in the file
+    int extraLines;       // lines after them
+    bool noFinalLineEnd;  // the last line lacks its CR LF
+    QuestionCounts asAnnounced;
+    int allRecords;  // records read under CountRule::All
+};
+
+TEST(QuestionTextTest, CountsTellWhatTheFileHoldsBeyondOrShortOfItsCountLine) {
+    const CountsCase cases[] = {
+        {"exact", 3, 3, 0, false, {3, 0, 0}, 3},
+        {"exact, last line without its end", 3, 3, 0, true, {3, 0, 0}, 3},
+        {"more questions", 3, 5, 0, false, {3, 2, 0}, 5},
+        {"more, and a cut question after them", 3, 5, 7, false, {3, 2, 0}, 5},
+        {"eight lines after the questions make no question", 3, 3, 8, false, {3, 0, 0}, 3},
+        {"nine do: the tenth may be empty at the end", 3, 3, 9, false, {3, 1, 0}, 4},
+        {"count of nought", 0, 2, 0, false, {0, 2, 0}, 2},
+        {"fewer questions", 5, 3, 0, false, {5, 0, 2}, 5},
+        {"fewer, the last cut short", 5, 3, 4, false, {5, 0, 2}, 5},
+        {"two lines short", 1, 0, 8, false, {1, 0, 1}, 1},
+    };
+    for (const CountsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        char count[8];
+        std::snprintf(count, sizeof count, ":%04d", c.announced);
+        std::vector<std::string> lines = Header(count);
+        for (int q = 0; q < c.questions; ++q)
+            for (auto& l : RecordLines("b:B:001", "Frage " + std::to_string(q + 1), "- k", "A"))
+                lines.push_back(l);
+        for (int l = 0; l < c.extraLines; ++l) lines.push_back("Rest");
+        std::string bytes = Crlf(lines);
+        if (c.noFinalLineEnd) bytes.resize(bytes.size() - 2);
+
+        QuestionCounts counts;
+        const TMireloFile announced = ParseBytes(bytes, CountRule::Announced, counts);
+        EXPECT_EQ(counts, c.asAnnounced);
+        EXPECT_EQ(announced.Count(), c.announced);
+        const TMireloFile all = ParseBytes(bytes, CountRule::All, counts);
+        EXPECT_EQ(all.Count(), c.allRecords);
+        EXPECT_EQ(counts.beyond, 0);
+        EXPECT_EQ(counts.missing, c.asAnnounced.missing);
+        for (int q = 0; q < std::min(c.questions, all.Count()); ++q)
+            EXPECT_EQ(all.Records[static_cast<std::size_t>(q)].Line1,
+                      "Frage " + std::to_string(q + 1));
+    }
+
+    EXPECT_EQ(QuestionCountsText("a.qfd", {3, 2, 0}),
+              "„a.qfd“ kündigt 3 Fragen an, enthält aber 5.");
+    EXPECT_EQ(QuestionCountsText("a.qfd", {5, 0, 2}),
+              "„a.qfd“ endet nach 3 der 5 angekündigten Fragen; die übrigen sind leer angelegt.");
+    EXPECT_EQ(QuestionCountsText("a.qfd", {3, 0, 0}), "");
+}
+
+// Reading all never takes more questions than a file can hold; the rest are counted.
+TEST(QuestionTextTest, ReadingAllStopsAtTheMostRecordsAFileHolds) {
+    std::vector<std::string> lines = Header(":0001");
+    for (int q = 0; q < MaxRecords + 2; ++q)
+        for (auto& l : RecordLines("b:B:001", "", "- ", "A")) lines.push_back(l);
+    QuestionCounts counts;
+    const TMireloFile all = ParseBytes(Crlf(lines), CountRule::All, counts);
+    EXPECT_EQ(all.Count(), MaxRecords);
+    EXPECT_EQ(counts, (QuestionCounts{1, 2, 0}));
+}

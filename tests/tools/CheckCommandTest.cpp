@@ -110,14 +110,15 @@ TEST(CheckCommand, FailuresExit1AndWrongCallsExit2) {
     TempDir dir;
     WriteBytes(dir / "leer.qfd", "Titel\r\n:0000\r\n");
     const std::pair<std::vector<std::string>, std::string> failures[] = {
-        {{"check", dir / "fehlt.qfd"}, "Datei nicht gefunden\n"},
-        {{"check", dir / "fehlt.qfd", "--json"}, "Datei nicht gefunden\n"},
-        {{"check", dir / "leer.qfd"}, "Listenindex überschreitet das Maximum (0)\n"},
+        {{"check", dir / "fehlt.qfd"}, "fehlt.qfd: Datei nicht gefunden\n"},
+        {{"check", dir / "fehlt.qfd", "--json"}, "fehlt.qfd: Datei nicht gefunden\n"},
+        {{"check", dir / "leer.qfd"},
+         "leer.qfd: Listenindex überschreitet das Maximum (0) (enthält keine Fragen)\n"},
     };
     for (const auto& [args, message] : failures) {
         const Result r = RunCli(dir, args);
         EXPECT_EQ(r.exitCode, 1) << args[1];
-        EXPECT_EQ(r.err, message);
+        EXPECT_EQ(r.err, "borvan-cli: " + dir / message);
         EXPECT_EQ(r.out, "");
     }
     const std::vector<std::string> wrong[] = {

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -203,26 +206,73 @@ TEST(CliTest, RafOutputNeedsThePrefixLikeTheEditorsExport) {
     }
 }
 
-TEST(CliTest, FailuresPrintTheGermanMessageAndExit1) {
+TEST(CliTest, FailuresNameTheFileWithTheGermanMessageAndExit1) {
     TempDir dir;
     WriteBytes(dir / "kaputt.qfd", "Titel\r\n:zwei\r\n");
     WriteBytes(dir / "kurz.raf", std::string(100, 'x'));
     WriteBytes(dir / "nul.qfd", std::string("T- MIRELO-Datei\r\n:1\0\r\n", 22));
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"dump", dir / "fehlt.qfd"}, "Datei nicht gefunden\n"},
-        {{"dump", dir / "kein/ordner.qfd"}, "Ungültiger Dateiname\n"},
-        {{"dump", dir / "kaputt.qfd"}, "'zwei' ist kein gültiger Integerwert\n"},
-        {{"dump", dir / "kurz.raf"}, "Versuch hinter dem Dateiende zu lesen\n"},
-        {{"convert", dir / "fehlt.qfd", dir / "x.qfd", "--to", "qfd"}, "Datei nicht gefunden\n"},
-        {{"convert", dir / "kaputt.qfd", dir / "x.qfd", "--to", "qfd"},
-         "'zwei' ist kein gültiger Integerwert\n"},
-        // A NUL in the count line must not cut the message.
-        {{"dump", dir / "nul.qfd"}, "'1?' ist kein gültiger Integerwert\n"},
+    WriteBytes(dir / "leer.qfd", "");
+    WriteBytes(dir / "cr.qfd", "\r\r\r");
+    WriteBytes(dir / "fragen.qfd", BuildQuestionText(TwoQuestions()));
+    ::mkdir((dir / "ordner.qfd").c_str(), 0755);
+    ::mkfifo((dir / "rohr.qfd").c_str(), 0644);
+    // More records than a question file holds, refused by its size alone (a sparse file).
+    {
+        const int fd = ::open((dir / "lang.raf").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(RafRecordSize) * 10002), 0);
+        ::close(fd);
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;     // named in the message
+        std::string message;  // after "borvan-cli: FILE: "
     };
-    for (const auto& [args, message] : cases) {
-        const Result r = RunCli(dir, args);
-        EXPECT_EQ(r.exitCode, 1) << args[1];
-        EXPECT_EQ(r.err, message);
+    const Case cases[] = {
+        {{"dump", dir / "fehlt.qfd"}, "fehlt.qfd", "Datei nicht gefunden"},
+        {{"dump", dir / "kein/ordner.qfd"},
+         "kein/ordner.qfd",
+         "Ungültiger Dateiname (Ordner nicht gefunden)"},
+        {{"dump", dir / "kaputt.qfd"},
+         "kaputt.qfd",
+         "'zwei' ist kein gültiger Integerwert (ist keine Fragedatei)"},
+        {{"dump", dir / "kurz.raf"},
+         "kurz.raf",
+         "Versuch hinter dem Dateiende zu lesen (ist zu kurz für eine RAF-Datei)"},
+        {{"convert", dir / "fehlt.qfd", dir / "x.qfd", "--to", "qfd"},
+         "fehlt.qfd",
+         "Datei nicht gefunden"},
+        {{"convert", dir / "kaputt.qfd", dir / "x.qfd", "--to", "qfd"},
+         "kaputt.qfd",
+         "'zwei' ist kein gültiger Integerwert (ist keine Fragedatei)"},
+        // A NUL in the count line must not cut the message.
+        {{"dump", dir / "nul.qfd"},
+         "nul.qfd",
+         "'1?' ist kein gültiger Integerwert (ist keine Fragedatei)"},
+        {{"find", dir / "leer.qfd", "x"},
+         "leer.qfd",
+         "'' ist kein gültiger Integerwert (ist leer)"},
+        {{"check", dir / "cr.qfd"},
+         "cr.qfd",
+         "'' ist kein gültiger Integerwert (ist keine Fragedatei)"},
+        {{"dump", dir / "ordner.qfd"}, "ordner.qfd", "Dateizugriff verweigert (ist ein Ordner)"},
+        {{"find", dir / "rohr.qfd", "x"},
+         "rohr.qfd",
+         "Dateizugriff verweigert (ist keine gewöhnliche Datei)"},
+        {{"dump", dir / "lang.raf"},
+         "lang.raf",
+         std::string(TooManyRecordsToSaveMessage) + " (ist zu lang für eine RAF-Datei)"},
+        // The file written is named when writing fails.
+        {{"convert", dir / "fragen.qfd", dir / "ordner.qfd", "--to", "qfd"},
+         "ordner.qfd",
+         "Dateizugriff verweigert (ist ein Ordner)"},
+        {{"convert", dir / "fragen.qfd", dir / "fehlt/x.qfd", "--to", "qfd"},
+         "fehlt/x.qfd",
+         "Ungültiger Dateiname (Ordner nicht gefunden)"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunCli(dir, c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args[1];
+        EXPECT_EQ(r.err, "borvan-cli: " + dir / c.file + ": " + c.message + "\n");
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(Exists(dir / "x.qfd"));
@@ -314,7 +364,7 @@ TEST(CliTest, FindPrintsEveryMatchingField) {
 
     const Result missing = RunCli(dir, {"find", dir / "fehlt.qfd", "Donau"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "Datei nicht gefunden\n");
+    EXPECT_EQ(missing.err, "borvan-cli: " + dir / "fehlt.qfd" + ": Datei nicht gefunden\n");
 
     const std::vector<std::string> wrong[] = {
         {"find", name},
