@@ -363,6 +363,19 @@ bool ReadQuestion(LineReader& lines, TQuestionRecord& record, std::string& scrat
     return complete;
 }
 
+// Reads one question into the record the visitor hands out, filled in place; should anything
+// fail before its ten lines are read, the half-read record goes again. Gives whether the file
+// held the question whole; the caller keeps or drops the record.
+bool ReadInto(LineReader& lines, RecordVisitor& records, std::string& scratch) {
+    TQuestionRecord& record = records.NewRecord();
+    try {
+        return ReadQuestion(lines, record, scratch);
+    } catch (...) {
+        records.Drop();
+        throw;
+    }
+}
+
 QuestionCounts ParseLines(TMireloFile& header, LineReader& lines, RecordVisitor& records,
                           CountRule rule) {
     // The marker goes in any letter case, so a title survives save and reopen unchanged.
@@ -384,31 +397,14 @@ QuestionCounts ParseLines(TMireloFile& header, LineReader& lines, RecordVisitor&
     records.Begin(static_cast<std::size_t>(counts.announced));
     std::int32_t read = 0;
     for (; read < counts.announced; ++read) {
-        // Filled in place; should anything fail before its ten lines are read, the
-        // half-read record goes again.
-        TQuestionRecord& record = records.NewRecord();
-        bool complete = false;
-        try {
-            complete = ReadQuestion(lines, record, scratch);
-        } catch (...) {
-            records.Drop();
-            throw;
-        }
+        const bool complete = ReadInto(lines, records, scratch);
         records.Keep();
         if (!complete) ++counts.missing;
     }
     if (rule == CountRule::All) {
         // Only complete questions, and no more than a file can hold.
         for (; read < MaxRecords && !lines.AtEnd(); ++read) {
-            TQuestionRecord& record = records.NewRecord();
-            bool complete = false;
-            try {
-                complete = ReadQuestion(lines, record, scratch);
-            } catch (...) {
-                records.Drop();
-                throw;
-            }
-            if (!complete) {
+            if (!ReadInto(lines, records, scratch)) {
                 records.Drop();
                 break;
             }

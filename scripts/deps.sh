@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick
-    librsvg2-bin man-db x11-utils
+    librsvg2-bin man-db x11-utils time
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils
 )
 if [ "${BORVAN_EXTRA_PACKAGES:-}" != "" ]; then

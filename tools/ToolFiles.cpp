@@ -2,17 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 
 namespace {
-
-std::string ParentFolder(std::string_view name) {
-    const auto slash = name.find_last_of('/');
-    if (slash == std::string_view::npos) return ".";
-    if (slash == 0) return "/";
-    return std::string(name.substr(0, slash));
-}
 
 // What the file is, where the core's message would leave the user guessing; empty where it
 // says enough.
@@ -20,9 +14,10 @@ std::string WhatItIs(std::string_view name, const EMireloError& e, bool writing)
     struct stat st {};
     const std::string path(name);
     if (::stat(path.c_str(), &st) != 0) {
-        struct stat folder {};
-        const std::string parent = ParentFolder(name);
-        if (::stat(parent.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        const int err = errno;
+        // The core tells a missing folder on the way (3) from a missing file (2).
+        const auto* io = dynamic_cast<const EInOutError*>(&e);
+        if (io != nullptr && io->ErrorCode == 3 && (err == ENOENT || err == ENOTDIR))
             return "Ordner nicht gefunden";
         return {};
     }

@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     std::printf("File of %d questions, %lld bytes\n", MaxRecords,
                 static_cast<long long>(QFile(Data().file).size()));
     RatioReporter reporter({
-        {"BM_WindowWithFile", "BM_WindowWithOneRecord", 1.2},
+        {"BM_WindowWithFile", "BM_WindowWithOneRecord", 1.15},
         {"BM_NavigationStep", "BM_ShowRecord", 2.0},
         {"BM_ReplaceAll", "BM_LoadIntoWindow", 1.0},
     });

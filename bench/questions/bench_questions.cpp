@@ -409,7 +409,7 @@ int main(int argc, char** argv) {
                 Data().qfdBytes.size(), Data().rafBytes.size());
     RatioReporter reporter({
         {"BM_LoadQuestionText", "BM_FloorLoadQuestionText", 1.5},
-        {"BM_LoadQuestionText", "BM_FloorLoadQuestionTextLines", 1.5},
+        {"BM_LoadQuestionText", "BM_FloorLoadQuestionTextLines", 1.3},
         {"BM_LoadRaf", "BM_FloorLoadRaf", 1.5},
         {"BM_SaveQuestionText", "BM_FloorSaveQuestionText", 2.0},
         {"BM_SaveInFullFolder", "BM_SaveQuestionText", 1.2},
