@@ -1,6 +1,7 @@
 #include "questions/Codepage.h"
 
 #include <array>
+#include <bit>
 #include <string>
 
 #ifdef __SSE2__
@@ -45,8 +46,8 @@ constexpr bool KeepsAscii(const ByteTable& table) {
 static_assert(KeepsAscii(kDosToAnsi) && KeepsAscii(kAnsiToDos), "the block skip relies on it");
 
 // Most of the work of a Windows RAF save: sixteen bytes at a time, passed over when none
-// of them is from 0x80 up (both tables change no other byte), else each of the seven
-// letters replaced where it stands; the table does the rest of the text.
+// of them is from 0x80 up (both tables change no other byte), else only those bytes looked
+// up in the table: a text has few of them.
 template <bool ToAnsi>
 void TranslateInPlace(char* text, std::size_t length) {
     const ByteTable& table = ToAnsi ? kDosToAnsi : kAnsiToDos;
@@ -54,19 +55,11 @@ void TranslateInPlace(char* text, std::size_t length) {
 #ifdef __SSE2__
     for (; i + 16 <= length; i += 16) {
         const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-        if (_mm_movemask_epi8(in) == 0) continue;
-        __m128i out = in;
-#pragma GCC unroll 7
-        for (const LetterPair& pair : kGermanLetters) {
-            const auto from = static_cast<char>(ToAnsi ? pair.dos : pair.ansi);
-            const auto to = static_cast<char>(ToAnsi ? pair.ansi : pair.dos);
-            // Compared with the input, so no byte is converted twice; a byte matches one
-            // letter at most, so flipping the bits in which from and to differ converts it.
-            const __m128i hit = _mm_cmpeq_epi8(in, _mm_set1_epi8(from));
-            out =
-                _mm_xor_si128(out, _mm_and_si128(hit, _mm_set1_epi8(static_cast<char>(from ^ to))));
+        for (auto high = static_cast<unsigned>(_mm_movemask_epi8(in)); high != 0;
+             high &= high - 1) {
+            char& c = text[i + static_cast<std::size_t>(std::countr_zero(high))];
+            c = static_cast<char>(table[static_cast<unsigned char>(c)]);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(text + i), out);
     }
 #endif
     for (; i < length; ++i) text[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
