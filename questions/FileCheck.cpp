@@ -370,8 +370,9 @@ class QuestionIndex {
 public:
     explicit QuestionIndex(std::size_t expected) {
         std::size_t capacity = 16;
-        while (capacity * 3 < expected * 4) capacity *= 2;
+        while (capacity < expected * 2) capacity *= 2;
         slots_.resize(capacity);
+        kept_.reserve(expected * 96);  // about a question's three lines each
     }
 
     // The slot of a fingerprint is fetched into the cache meanwhile, so the record's other
@@ -389,7 +390,7 @@ public:
             Slot& slot = slots_[i];
             if (slot.record == 0) {
                 slot = {fingerprint, record, Keep(lines)};
-                if (++used_ * 4 > slots_.size() * 3) Grow();
+                if (++used_ * 2 > slots_.size()) Grow();
                 return record;
             }
             if (slot.fingerprint == fingerprint) {
@@ -410,12 +411,15 @@ private:
 
     // The three lines, each behind its length byte.
     std::uint32_t Keep(const QuestionLines& lines) {
-        const auto at = static_cast<std::uint32_t>(kept_.size());
+        const std::size_t at = kept_.size();
+        kept_.resize(at + 3 + lines[0].size() + lines[1].size() + lines[2].size());
+        char* w = kept_.data() + at;
         for (const std::string_view line : lines) {
-            kept_ += static_cast<char>(line.size());
-            kept_ += line;
+            *w++ = static_cast<char>(line.size());
+            if (!line.empty()) std::memcpy(w, line.data(), line.size());
+            w += line.size();
         }
-        return at;
+        return static_cast<std::uint32_t>(at);
     }
     QuestionLines Kept(std::uint32_t at) const {
         QuestionLines lines;
