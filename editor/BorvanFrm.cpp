@@ -5,16 +5,18 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QStatusTipEvent>
+#include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "about/WebPage.h"
 #include "editor/AnswerListBox.h"
@@ -36,10 +38,6 @@
 
 namespace {
 
-bool ClipboardHasText() {
-    return !QGuiApplication::clipboard()->text().isEmpty();
-}
-
 // The longest texts of the two status panels: a file holds at most MaxRecords records.
 QString CountText(int count) {
     return TBorvanFrm::tr("Datensätze: %1").arg(count);
@@ -53,14 +51,12 @@ QString IndexText(int number) {
 TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TBorvanFrm>()),
-      document_(new QuestionDocument(this)),
-      files_(std::make_unique<FileCommands>(*document_, this)) {
+      document_(new QuestionDocument(this)) {
     ui->setupUi(this);
     // Single border, system menu and minimise box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    records_ = std::make_unique<RecordCommands>(*document_, Form());
     SetFonts();
     SetIcons();
     Form().FitCaptions();
@@ -69,22 +65,27 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     EditPopup1 = new QMenu(this);
     EditPopup1->setObjectName(QStringLiteral("EditPopup1"));
     EditPopup1->addActions({ui->Ausschneiden2, ui->Kopieren2, ui->Einfgen2, ui->N9, ui->Lschen1});
-    edits_ = std::make_unique<EditCommands>(*this, Form(), *EditPopup1,
-                                            [this](const QString& text) { SetSelection(text); });
 
-    ui->Wiederherstellen1->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The commands, each given what it works on.
+    records_ = new RecordCommands(*document_, Form());
+    edits_ = std::make_unique<EditCommands>(*this, Form(), *EditPopup1);
+    checks_ = new FileChecks(*document_, Form(), *records_, *this);
+    search_ = new SearchCommands(*document_, Form(), *records_, *this,
+                                 [this](const QString& hint) { DisplayHint(hint); });
+    files_ = std::make_unique<FileCommands>(*document_, *checks_, this);
+
+    ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
+    ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
+    ui->Datensatz1->addAction(checks_->Action());
+    // The shortcut works wherever the focus is in the window, like the menu's others.
+    addAction(checks_->Action());
 
     auto* languages = new QActionGroup(this);
     for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1}) languages->addAction(a);
     ShowWebPageHint();
 
-    search_ = new SearchCommands(*this);
     ConnectCommands();
     ConnectDocument();
-    checks_ = new FileChecks(*this, ui->Datensatz1);
-    files_->SetChecks(checks_);
-    SetSelection(QString());
     menuBar()->installEventFilter(this);
 
     platform::RunCommand([&] { FormCreate(arguments); });
@@ -144,98 +145,112 @@ void TBorvanFrm::SetIcons() {
 }
 
 void TBorvanFrm::ConnectCommands() {
-    auto command = [this](auto* sender, auto signal, auto handler) {
-        connect(sender, signal, this, handler);
+    // Each menu item with what else offers the same command (a tool button, an item of the
+    // edits' context menu), and the command. What else offers it is enabled with the item
+    // and triggers it.
+    struct Row {
+        QAction* item;
+        std::vector<QObject*> alsoFrom;
+        std::function<void()> command;
     };
-
-    // Record commands: seven buttons and seven menu items, one handler.
-    for (QToolButton* b : {ui->FirstButton, ui->PreviousButton, ui->NextButton, ui->LastButton,
-                           ui->AddButton, ui->DeleteButton, ui->PostButton})
-        command(b, &QToolButton::clicked, [this, b] { DataControlClick(b); });
-    for (QAction* a : {ui->Erster1, ui->Voriger1, ui->Nchster1, ui->Letzter1, ui->Hinzufgen1,
-                       ui->Entfernen1, ui->bernehmen1})
-        command(a, &QAction::triggered, [this, a] { DataControlClick(a); });
-    command(ui->Gehezu1, &QAction::triggered, [this] { Gehezu1Click(); });
-    command(ui->Suchen1, &QAction::triggered, [this] { Suchen1Click(); });
-    command(ui->SearchButton, &QToolButton::clicked, [this] { Suchen1Click(); });
-    command(ui->Weitersuchen1, &QAction::triggered, [this] { Weitersuchen1Click(); });
-    command(ui->Rckwrtssuchen1, &QAction::triggered, [this] { Rckwrtssuchen1Click(); });
-    command(ui->Ersetzen1, &QAction::triggered, [this] { Ersetzen1Click(); });
-    command(ui->Rckgngig1, &QAction::triggered, [this] { Rckgngig1Click(); });
-    for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1})
-        command(a, &QAction::triggered, [a] {
-            platform::RunCommand([a] { UseLanguage(LanguageOfTag(a->property("tag").toInt())); });
-        });
-    command(ui->Wiederherstellen1, &QAction::triggered, [this] { Wiederherstellen1Click(); });
-
-    // Clipboard commands from the menu, the context menu and the tool bar.
-    for (QAction* a : {ui->Ausschneiden1, ui->Ausschneiden2})
-        command(a, &QAction::triggered, [this] { Ausschneiden1Click(); });
-    for (QAction* a : {ui->Kopieren1, ui->Kopieren2})
-        command(a, &QAction::triggered, [this] { Kopieren1Click(); });
-    for (QAction* a : {ui->Einfgen1, ui->Einfgen2})
-        command(a, &QAction::triggered, [this] { Einfgen1Click(); });
-    command(ui->Lschen1, &QAction::triggered, [this] { Lschen1Click(); });
-    command(ui->CutButton, &QToolButton::clicked, [this] { Ausschneiden1Click(); });
-    command(ui->CopyButton, &QToolButton::clicked, [this] { Kopieren1Click(); });
-    command(ui->PasteButton, &QToolButton::clicked, [this] { Einfgen1Click(); });
-
-    // File commands, new file and file information.
-    command(ui->Neu1, &QAction::triggered, [this] { Neu1Click(); });
-    command(ui->NewButton, &QToolButton::clicked, [this] { Neu1Click(); });
-    command(ui->ffnen1, &QAction::triggered, [this] { ffnen1Click(); });
-    command(ui->OpenButton, &QToolButton::clicked, [this] { ffnen1Click(); });
-    command(ui->Speichern1, &QAction::triggered, [this] { Speichern1Click(); });
-    command(ui->SaveButton, &QToolButton::clicked, [this] { Speichern1Click(); });
-    command(ui->Speichernunter1, &QAction::triggered, [this] { Speichernunter1Click(); });
-    command(ui->Exportieren1, &QAction::triggered, [this] { Exportieren1Click(); });
-    command(ui->Schlieen1, &QAction::triggered, [this] { Schlieen1Click(); });
-    command(ui->Dateiinformationen1, &QAction::triggered, [this] { Dateiinformationen1Click(); });
-    command(ui->FilePropButton, &QToolButton::clicked, [this] { Dateiinformationen1Click(); });
-
-    // Help, web page, About box, quit.
-    command(ui->Hilfethemen1, &QAction::triggered, [this] { Hilfethemen1Click(); });
-    command(ui->HelpButton, &QToolButton::clicked, [this] { Hilfethemen1Click(); });
-    command(ui->InderHilfesuchen1, &QAction::triggered, [this] { InderHilfesuchen1Click(); });
-    command(ui->HelpIndexButton, &QToolButton::clicked, [this] { InderHilfesuchen1Click(); });
-    command(ui->WeitereInfosundUpdates1, &QAction::triggered,
-            [this] { WeitereInfosundUpdates1Click(); });
-    command(ui->Infober1, &QAction::triggered, [this] { Infober1Click(); });
-    command(ui->Beenden1, &QAction::triggered, [this] { Beenden1Click(); });
-    command(ui->Symbolleiste1, &QAction::triggered, [this] { Symbolleiste1Click(); });
-    command(ui->Statusleiste1, &QAction::triggered, [this] { Statusleiste1Click(); });
+    const auto step = [this](QAction* item) {
+        return [this, item] { records_->Step(item->property("tag").toInt()); };
+    };
+    const auto language = [](QAction* item) {
+        return [item] { UseLanguage(LanguageOfTag(item->property("tag").toInt())); };
+    };
+    const Row table[] = {
+        // Datei
+        {ui->Neu1, {ui->NewButton}, [this] { files_->New(); }},
+        {ui->ffnen1, {ui->OpenButton}, [this] { files_->Open(); }},
+        {ui->Speichern1, {ui->SaveButton}, [this] { files_->Save(); }},
+        {ui->Speichernunter1, {}, [this] { files_->SaveAs(); }},
+        {ui->Exportieren1, {}, [this] { files_->Export(); }},
+        {ui->Schlieen1, {}, [this] { files_->Close(); }},
+        {ui->Dateiinformationen1, {ui->FilePropButton}, [this] { files_->FileInformation(); }},
+        {ui->Beenden1, {}, [this] { close(); }},
+        // Bearbeiten, and the edits' context menu
+        {ui->Rckgngig1, {}, [this] { records_->Undo(); }},
+        {ui->Wiederherstellen1, {}, [this] { records_->Redo(); }},
+        {ui->Ausschneiden1, {ui->Ausschneiden2, ui->CutButton}, [this] { edits_->Cut(); }},
+        {ui->Kopieren1, {ui->Kopieren2, ui->CopyButton}, [this] { edits_->Copy(); }},
+        // The Paste button follows the clipboard, not the item: it is connected below.
+        {ui->Einfgen1, {ui->Einfgen2}, [this] { edits_->Paste(); }},
+        {ui->Lschen1, {}, [this] { edits_->Delete(); }},
+        // Ansicht: each item shows or hides its bar, as it is checked.
+        {ui->Symbolleiste1, {}, [this] { ArrangeBars(); }},
+        {ui->Statusleiste1, {}, [this] { ArrangeBars(); }},
+        // Datensatz
+        {ui->Erster1, {ui->FirstButton}, step(ui->Erster1)},
+        {ui->Voriger1, {ui->PreviousButton}, step(ui->Voriger1)},
+        {ui->Nchster1, {ui->NextButton}, step(ui->Nchster1)},
+        {ui->Letzter1, {ui->LastButton}, step(ui->Letzter1)},
+        {ui->Gehezu1, {}, [this] { records_->GoToDialog(); }},
+        {ui->Hinzufgen1, {ui->AddButton}, step(ui->Hinzufgen1)},
+        {ui->Entfernen1, {ui->DeleteButton}, step(ui->Entfernen1)},
+        {ui->bernehmen1, {ui->PostButton}, step(ui->bernehmen1)},
+        {ui->Suchen1, {ui->SearchButton}, [this] { search_->Find(); }},
+        {ui->Weitersuchen1, {}, [this] { search_->FindNext(SearchDirection::Forward); }},
+        {ui->Rckwrtssuchen1, {}, [this] { search_->FindNext(SearchDirection::Backward); }},
+        {ui->Ersetzen1, {}, [this] { search_->Replace(); }},
+        {checks_->Action(), {}, [this] { checks_->Check(); }},
+        // ?
+        {ui->Hilfethemen1, {ui->HelpButton}, [] { HelpCommands::Contents(); }},
+        {ui->InderHilfesuchen1, {ui->HelpIndexButton}, [] { HelpCommands::Search(); }},
+        {ui->WeitereInfosundUpdates1, {}, [this] { HelpCommands::OfferWebPage(this); }},
+        {ui->Infober1, {}, [] { HelpCommands::About(); }},
+        {ui->Deutsch1, {}, language(ui->Deutsch1)},
+        {ui->English1, {}, language(ui->English1)},
+        {ui->Franais1, {}, language(ui->Franais1)},
+    };
+    for (const Row& row : table) {
+        QAction* item = row.item;
+        connect(item, &QAction::triggered, this,
+                [command = row.command] { platform::RunCommand(command); });
+        for (QObject* other : row.alsoFrom) {
+            if (auto* button = qobject_cast<QAbstractButton*>(other)) {
+                button->setEnabled(item->isEnabled());
+                connect(item, &QAction::enabledChanged, button, &QWidget::setEnabled);
+                connect(button, &QAbstractButton::clicked, item, [item] { item->trigger(); });
+            } else if (auto* action = qobject_cast<QAction*>(other)) {
+                action->setEnabled(item->isEnabled());
+                connect(item, &QAction::enabledChanged, action, &QAction::setEnabled);
+                connect(action, &QAction::triggered, item, [item] { item->trigger(); });
+            }
+        }
+    }
+    connect(ui->PasteButton, &QToolButton::clicked, this,
+            [this] { platform::RunCommand([this] { edits_->Paste(); }); });
 
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("HelpContextShortcut"));
     connect(helpKey, &QShortcut::activated, this,
             [] { platform::RunCommand([] { HelpCommands::Context(); }); });
-
-    // The four text edits of the record, and the answer edit.
-    RecordForm& form = Form();
-    for (QLineEdit* e : form.TextEdits())
-        command(e, &QLineEdit::textChanged, [this, e] { CommentEditChange(e); });
-    command(form.AnswerEdit(), &QLineEdit::textChanged, [this] { AnswerEditChange(); });
-    // Answers, level and right answer.
-    command(&form, &RecordForm::changed, [this] { UserChanged(); });
 }
 
 void TBorvanFrm::ConnectDocument() {
+    // The record commands have shown the record and stored edits by the time these run:
+    // they were connected first.
     QuestionDocument& doc = *document_;
-    connect(&doc, &QuestionDocument::storeRequested, this, [this] { StoreRecord(); });
     connect(&doc, &QuestionDocument::openChanged, this, [this](bool open) { SetFileOpen(open); });
     connect(&doc, &QuestionDocument::fileNameChanged, this, [this] { ShowFileCaption(); });
-    connect(&doc, &QuestionDocument::modifiedChanged, this, [this](bool on) { ApplyModified(on); });
-    connect(&doc, &QuestionDocument::statusChanged, this, [this] { UpdateStatus(); });
-    connect(&doc, &QuestionDocument::recordChanged, this, [this] {
-        ShowRecord();
-        UpdateUndoActions();
-    });
+    const auto update = [this] { UpdateActions(); };
+    for (auto signal : {&QuestionDocument::statusChanged, &QuestionDocument::recordChanged})
+        connect(&doc, signal, this, update);
+    for (auto signal : {&QuestionDocument::openChanged, &QuestionDocument::modifiedChanged})
+        connect(&doc, signal, this, update);
     QUndoStack* stack = doc.undoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
-        connect(stack, signal, this, [this] { UpdateUndoActions(); });
+        connect(stack, signal, this, update);
     for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
-        connect(stack, signal, this, [this] { UpdateUndoActions(); });
-    UpdateUndoActions();
+        connect(stack, signal, this, update);
+    // The Paste button looks at the clipboard whenever the record on screen changes.
+    connect(records_, &RecordCommands::edited, this, [this] {
+        UpdateActions();
+        ShowClipboard();
+    });
+    connect(&doc, &QuestionDocument::recordChanged, this, [this] { ShowClipboard(); });
+    connect(edits_.get(), &EditCommands::selectionChanged, this, [this] { ShowSelection(); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -254,7 +269,8 @@ void TBorvanFrm::FormCreate(const QStringList& arguments) {
     QToolTip::setPalette(tips);
 
     SetFileOpen(false);
-    SetModified(false);
+    UpdateActions();
+    ShowSelection();
     ConvertRequested = false;
     document_->setHiddenMode(false);
 
@@ -268,12 +284,12 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
         ConvertRequested = request.convertRequested;
         document_->setHiddenMode(request.hiddenMode);
         HelpCommands::ShowStartSteps(request);
-        if (!request.file.isEmpty()) LoadFile(request.file);
+        if (!request.file.isEmpty()) files_->LoadFile(request.file);
     });
 }
 
 void TBorvanFrm::FormActivate() {
-    platform::RunCommand([&] { ui->PasteButton->setEnabled(ClipboardHasText()); });
+    platform::RunCommand([&] { ShowClipboard(); });
 }
 
 void TBorvanFrm::CheckLanguage() {
@@ -297,6 +313,7 @@ void TBorvanFrm::Retranslate() {
     // The form's texts come back as designed; what the window has set since follows from
     // its state, so nothing typed or chosen is touched. The form empties the hint line: the
     // window's own hint and a search result come back in the new language.
+    if (!files_) return;  // still being made: it is made in the new language
     const QString hint = ui->HintPanel->text();
     const bool showsWindowHint = hint == windowHint_;
     ui->retranslateUi(this);
@@ -306,12 +323,11 @@ void TBorvanFrm::Retranslate() {
     FitHintPanel();
     ShowWindowHint();
     if (showsWindowHint) DisplayHint(windowHint_);
-    UpdateStatus();
-    if (search_) search_->Retranslate(hint);
+    search_->Retranslate(hint);
     document_->retranslateSteps();
-    UpdateUndoActions();
+    UpdateActions();
     CheckLanguage();
-    if (checks_) checks_->Retranslate();
+    checks_->Retranslate();
 }
 
 void TBorvanFrm::DisplayHint(const QString& hint) {
@@ -354,7 +370,7 @@ bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void TBorvanFrm::closeEvent(QCloseEvent* event) {
     bool canClose = false;
-    platform::RunCommand([&] { FormCloseQuery(this, canClose); });
+    platform::RunCommand([&] { canClose = files_->QuerySave(); });
     if (!canClose) {
         event->ignore();
         return;
@@ -364,11 +380,7 @@ void TBorvanFrm::closeEvent(QCloseEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------
-// Loading and the transfer between record and controls
-
-bool TBorvanFrm::LoadFile(const QString& name) {
-    return files_->LoadFile(name);
-}
+// The caption
 
 void TBorvanFrm::ShowFileCaption() {
     captionNamesFile_ = true;
@@ -384,40 +396,45 @@ void TBorvanFrm::ShowCaption() {
                        QStringLiteral(" (v 10.2 - drumpel xiii/mmv )"));
 }
 
-void TBorvanFrm::ShowRecord() {
-    records_->ShowRecord();
-}
-
-void TBorvanFrm::StoreRecord() {
-    records_->StoreRecord();
-}
-
-void TBorvanFrm::GoToRecord(int index) {
-    platform::RunCommand([&] { records_->GoTo(index); });
-}
-
 // ---------------------------------------------------------------------------------------
 // Enabling and showing
 
-void TBorvanFrm::UpdateStatus() {
-    if (!document_->isOpen()) return;
+void TBorvanFrm::UpdateActions() {
+    const bool open = document_->isOpen();
+    const bool modified = document_->isModified();
     const int n = document_->count();
     const int c = document_->current();
-    for (QAction* a : {ui->Erster1, ui->Voriger1}) a->setEnabled(c > 0);
-    for (QWidget* b : {ui->FirstButton, ui->PreviousButton}) b->setEnabled(c > 0);
-    for (QAction* a : {ui->Nchster1, ui->Letzter1}) a->setEnabled(c < n - 1);
-    for (QWidget* b : {ui->NextButton, ui->LastButton}) b->setEnabled(c < n - 1);
-    ui->Entfernen1->setEnabled(n > 0);
-    ui->DeleteButton->setEnabled(n > 0);
-    const bool modified = document_->isModified();
-    ui->bernehmen1->setEnabled(modified);
-    ui->PostButton->setEnabled(modified);
+    const auto enable = [](std::initializer_list<QAction*> items, bool on) {
+        for (QAction* a : items) a->setEnabled(on);
+    };
+    enable({ui->Speichern1, ui->Speichernunter1, ui->bernehmen1}, modified);
+    enable({ui->Erster1, ui->Voriger1}, open && c > 0);
+    enable({ui->Nchster1, ui->Letzter1}, open && c < n - 1);
+    enable({ui->Entfernen1}, open && n > 0);
+    enable({ui->Hinzufgen1, ui->Gehezu1, ui->Suchen1, ui->Weitersuchen1, ui->Rckwrtssuchen1,
+            ui->Ersetzen1, checks_->Action()},
+           open);
+
+    const RecordCommands::UndoState state = records_->Undoable();
+    ui->Rckgngig1->setEnabled(state.canUndo);
+    ui->Rckgngig1->setText(state.canUndo ? tr("&Rückgängig: %1").arg(state.undoStep)
+                                         : tr("&Rückgängig"));
+    ui->Wiederherstellen1->setEnabled(state.canRedo);
+    ui->Wiederherstellen1->setText(state.canRedo ? tr("&Wiederherstellen: %1").arg(state.redoStep)
+                                                 : tr("&Wiederherstellen"));
+
+    if (!open) return;
     ui->NumberOfPanel->setText(CountText(n));
     ui->IndexPanel->setText(IndexText(c + 1));
 }
 
-void TBorvanFrm::UpdateAnswerButtons() {
-    Form().UpdateAnswerButtons();
+void TBorvanFrm::ShowSelection() {
+    const bool any = !edits_->Selection().isEmpty();
+    for (QAction* a : {ui->Ausschneiden1, ui->Kopieren1}) a->setEnabled(any);
+}
+
+void TBorvanFrm::ShowClipboard() {
+    ui->PasteButton->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
 }
 
 void TBorvanFrm::SetFileOpen(bool open) {
@@ -433,15 +450,8 @@ void TBorvanFrm::SetFileOpen(bool open) {
         ui->LastButton,     ui->AddButton,     ui->DeleteButton,   ui->PostButton,
         ui->MainPanel,      ui->NumberOfPanel, ui->IndexPanel,     ui->SearchButton};
     for (QWidget* w : fileWidgets) w->setVisible(open);
-    for (QAction* a : {ui->Suchen1, ui->Weitersuchen1, ui->Rckwrtssuchen1, ui->Ersetzen1})
-        a->setEnabled(open);
-    ui->SearchButton->setEnabled(open);
-    // Adding a record is possible whenever a file is open, like its menu item.
-    ui->AddButton->setEnabled(open);
-
     FitHintPanel();
     ShowWindowHint();
-    UpdateUndoActions();
 }
 
 void TBorvanFrm::FitHintPanel() {
@@ -457,201 +467,8 @@ void TBorvanFrm::ShowWindowHint() {
     ui->ClientArea->setStatusTip(windowHint_);
 }
 
-void TBorvanFrm::SetModified(bool modified) {
-    document_->setModified(modified);
-    ApplyModified(document_->isModified());
-}
-
-void TBorvanFrm::ApplyModified(bool modified) {
-    for (QAction* a : {ui->Speichern1, ui->Speichernunter1, ui->bernehmen1})
-        a->setEnabled(modified);
-    for (QWidget* b : {ui->SaveButton, ui->PostButton}) b->setEnabled(modified);
-}
-
-void TBorvanFrm::SetSelection(const QString& text) {
-    selection_ = text;
-    const bool any = !text.isEmpty();
-    for (QAction* a : {ui->Ausschneiden1, ui->Ausschneiden2, ui->Kopieren1, ui->Kopieren2})
-        a->setEnabled(any);
-    ui->CutButton->setEnabled(any);
-    ui->CopyButton->setEnabled(any);
-}
-
-void TBorvanFrm::UserChanged() {
-    records_->UserChanged();
-    UpdateUndoActions();
-}
-
-void TBorvanFrm::UpdateUndoActions() {
-    const RecordCommands::UndoState state = records_->Undoable();
-    ui->Rckgngig1->setEnabled(state.canUndo);
-    ui->Rckgngig1->setText(state.canUndo ? tr("&Rückgängig: %1").arg(state.undoStep)
-                                         : tr("&Rückgängig"));
-    ui->Wiederherstellen1->setEnabled(state.canRedo);
-    ui->Wiederherstellen1->setText(state.canRedo ? tr("&Wiederherstellen: %1").arg(state.redoStep)
-                                                 : tr("&Wiederherstellen"));
-}
-
-// ---------------------------------------------------------------------------------------
-// Record commands
-
-void TBorvanFrm::DataControlClick(QObject* sender) {
-    platform::RunCommand([&] {
-        // The record menu's shortcuts reach here also while no file is open.
-        if (!document_->isOpen()) return;
-        if (records_->Step(sender ? sender->property("tag").toInt() : 0)) return;
-        UpdateStatus();
-        ShowRecord();
-    });
-}
-
-void TBorvanFrm::Gehezu1Click() {
-    platform::RunCommand([&] { records_->GoToDialog(); });
-}
-
-void TBorvanFrm::Rckgngig1Click() {
-    platform::RunCommand([&] { records_->Undo(); });
-}
-
-void TBorvanFrm::Wiederherstellen1Click() {
-    platform::RunCommand([&] { records_->Redo(); });
-}
-
-// ---------------------------------------------------------------------------------------
-// Answers: the record form's commands
-
-void TBorvanFrm::AddAnswerButtonClick() {
-    Form().AddAnswerButtonClick();
-}
-void TBorvanFrm::DeleteAnswerButtonClick() {
-    Form().DeleteAnswerButtonClick();
-}
-void TBorvanFrm::AnswersKeyDown(int key) {
-    Form().AnswersKeyDown(key);
-}
-void TBorvanFrm::AnswersClick() {
-    Form().AnswersClick();
-}
-void TBorvanFrm::AnswersDblClick() {
-    Form().AnswersDblClick();
-}
-bool TBorvanFrm::AnswersDragOver(QObject* source) const {
-    return Form().AnswersDragOver(source);
-}
-void TBorvanFrm::AnswersDragDrop(QObject* source, const QPoint& pos) {
-    Form().AnswersDragDrop(source, pos);
-}
-bool TBorvanFrm::MoveAnswer(int from, int to) {
-    return Form().MoveAnswer(from, to);
-}
-
-// ---------------------------------------------------------------------------------------
-// The five edits
-
-void TBorvanFrm::CommentEditChange(QLineEdit* edit) {
-    platform::RunCommand([&] {
-        UserChanged();
-        SetSelection(edit->selectedText());
-        ui->PasteButton->setEnabled(ClipboardHasText());
-    });
-}
-
-void TBorvanFrm::AnswerEditChange() {
-    platform::RunCommand([&] {
-        Form().UpdateAddAnswerButton();
-        SetSelection(Form().AnswerEdit()->selectedText());
-    });
-}
-
-void TBorvanFrm::Question1MouseUp(QLineEdit* edit) {
-    platform::RunCommand([&] { edits_->SelectionOf(edit); });
-}
-
-void TBorvanFrm::AnswerEditExit() {
-    platform::RunCommand([&] { edits_->Left(); });
-}
-
-void TBorvanFrm::Ausschneiden1Click() {
-    platform::RunCommand([&] { edits_->Cut(); });
-}
-
-void TBorvanFrm::Kopieren1Click() {
-    platform::RunCommand([&] { edits_->Copy(); });
-}
-
-void TBorvanFrm::Einfgen1Click() {
-    platform::RunCommand([&] { edits_->Paste(); });
-}
-
-void TBorvanFrm::Lschen1Click() {
-    platform::RunCommand([&] { edits_->Delete(); });
-}
-
-// ---------------------------------------------------------------------------------------
-// File commands: the flows live in FileCommands
-
-void TBorvanFrm::Neu1Click() {
-    platform::RunCommand([&] { files_->New(); });
-}
-void TBorvanFrm::ffnen1Click() {
-    platform::RunCommand([&] { files_->Open(); });
-}
-void TBorvanFrm::Speichern1Click() {
-    platform::RunCommand([&] { files_->Save(); });
-}
-void TBorvanFrm::Speichernunter1Click() {
-    platform::RunCommand([&] { files_->SaveAs(); });
-}
-void TBorvanFrm::Exportieren1Click() {
-    platform::RunCommand([&] { files_->Export(); });
-}
-void TBorvanFrm::Schlieen1Click() {
-    platform::RunCommand([&] { files_->Close(); });
-}
-void TBorvanFrm::Dateiinformationen1Click() {
-    platform::RunCommand([&] { files_->FileInformation(); });
-}
-bool TBorvanFrm::QuerySave(QObject* sender) {
-    (void)sender;
-    return files_->QuerySave();
-}
-void TBorvanFrm::FormCloseQuery(QObject* sender, bool& canClose) {
-    canClose = QuerySave(sender);
-}
-
-// ---------------------------------------------------------------------------------------
-// Help, web page, About box, quit
-
-void TBorvanFrm::Hilfethemen1Click() {
-    platform::RunCommand([] { HelpCommands::Contents(); });
-}
-
-void TBorvanFrm::InderHilfesuchen1Click() {
-    platform::RunCommand([] { HelpCommands::Search(); });
-}
-
-void TBorvanFrm::WeitereInfosundUpdates1Click() {
-    platform::RunCommand([&] { HelpCommands::OfferWebPage(this); });
-}
-
-void TBorvanFrm::Infober1Click() {
-    platform::RunCommand([] { HelpCommands::About(); });
-}
-
-void TBorvanFrm::Beenden1Click() {
-    platform::RunCommand([&] { close(); });
-}
-
 // ---------------------------------------------------------------------------------------
 // View menu
-
-void TBorvanFrm::Symbolleiste1Click() {
-    platform::RunCommand([&] { ArrangeBars(); });
-}
-
-void TBorvanFrm::Statusleiste1Click() {
-    platform::RunCommand([&] { ArrangeBars(); });
-}
 
 void TBorvanFrm::ArrangeBars() {
     // The record form keeps its size; the window grows and shrinks by the bars around it.

@@ -22,16 +22,23 @@ bool IsUndoKey(const QEvent* event) {
     return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
 }
 bool IsRedoKey(const QEvent* event) {
-    return IsKey(event, QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) ||
-           IsKey(event, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+    const QList<QKeySequence> keys = EditCommands::RedoKeys();
+    return std::any_of(keys.begin(), keys.end(),
+                       [event](const QKeySequence& key) { return IsKey(event, key[0]); });
 }
 
 }  // namespace
 
-EditCommands::EditCommands(QWidget& window, RecordForm& form, QMenu& popup,
-                           std::function<void(const QString&)> showSelection)
-    : QObject(&window), window_(window), form_(form), showSelection_(std::move(showSelection)) {
+QList<QKeySequence> EditCommands::RedoKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
+EditCommands::EditCommands(QWidget& window, RecordForm& form, QMenu& popup)
+    : QObject(&window), window_(window), form_(form) {
     for (QLineEdit* e : form_.Edits()) {
+        // Typing replaces the selection, and a text set by a command drops it.
+        connect(e, &QLineEdit::textChanged, this,
+                [this, e] { platform::RunCommand([&] { SelectionOf(e); }); });
         e->installEventFilter(this);
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this,
@@ -41,7 +48,7 @@ EditCommands::EditCommands(QWidget& window, RecordForm& form, QMenu& popup,
     // made with the keyboard never reaches the edit: Cut and Copy follow the edit as the
     // menu comes up.
     connect(&popup, &QMenu::aboutToShow, this, [this] {
-        if (const QLineEdit* edit = FocusedEdit()) showSelection_(edit->selectedText());
+        if (const QLineEdit* edit = FocusedEdit()) ShowSelection(edit->selectedText());
     });
 }
 
@@ -74,11 +81,16 @@ void EditCommands::Delete() {
 }
 
 void EditCommands::SelectionOf(const QLineEdit* edit) {
-    showSelection_(edit->selectedText());
+    ShowSelection(edit->selectedText());
 }
 
 void EditCommands::Left() {
-    showSelection_(QString());
+    ShowSelection(QString());
+}
+
+void EditCommands::ShowSelection(const QString& text) {
+    selection_ = text;
+    emit selectionChanged(text);
 }
 
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {

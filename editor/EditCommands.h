@@ -1,26 +1,31 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QLineEdit;
 class QMenu;
 class QWidget;
 class RecordForm;
 
-// The five edits of the record form as the window's Edit commands see them: cut, copy,
-// paste and delete on the focused edit, the context menu, Ctrl+D, Ctrl+Z and Ctrl+Y
-// between an edit's own typing and the file's steps, and the selection an edit has, which
-// the window's Cut and Copy items follow.
+// The five edits of the record form as the Edit commands see them: cut, copy, paste and
+// delete on the focused edit, the context menu, Ctrl+D, Ctrl+Z and Ctrl+Y between an edit's
+// own typing and the file's steps, and the selection an edit has, which the Cut and Copy
+// items follow.
 class EditCommands : public QObject {
     Q_OBJECT
 
 public:
     // window: whose focused edit the commands act on. popup: the edits' context menu.
-    // showSelection: told the selected text whenever it may have changed.
-    EditCommands(QWidget& window, RecordForm& form, QMenu& popup,
-                 std::function<void(const QString&)> showSelection);
+    EditCommands(QWidget& window, RecordForm& form, QMenu& popup);
+
+    // The keys of the file's redo, which an edit's own redo answers first.
+    static QList<QKeySequence> RedoKeys();
+
+    // The text selected in the edit the user works in, as last seen.
+    QString Selection() const { return selection_; }
 
     void Cut();
     void Copy();
@@ -32,6 +37,9 @@ public:
     void SelectionOf(const QLineEdit* edit);
     void Left();
 
+signals:
+    void selectionChanged(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,7 +49,9 @@ private:
 
     QWidget& window_;
     RecordForm& form_;
-    std::function<void(const QString&)> showSelection_;
+    void ShowSelection(const QString& text);
+
+    QString selection_;
     // The selection of the edit that gave the focus to the menu bar (Alt, Alt+letter), which
     // the edit itself drops then; it is given back when the focus returns.
     struct KeptSelection {

@@ -4,31 +4,29 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QUndoStack>
 
-#include "editor/BorvanFrm.h"
 #include "editor/CheckDialog.h"
 #include "editor/CoreTexts.h"
 #include "editor/QuestionDocument.h"
+#include "editor/RecordCommands.h"
 #include "editor/RecordForm.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 
-FileChecks::FileChecks(TBorvanFrm& window, QMenu* recordMenu) : QObject(&window), window_(window) {
-    Dateiprfen1 = new QAction(&window);
-    Dateiprfen1->setObjectName(QStringLiteral("Dateiprfen1"));
-    Dateiprfen1->setShortcut(QKeySequence(Qt::Key_F7));
+FileChecks::FileChecks(QuestionDocument& document, RecordForm& form, RecordCommands& records,
+                       QWidget& owner)
+    : QObject(&owner),
+      document_(document),
+      form_(form),
+      records_(records),
+      owner_(owner),
+      action_(new QAction(&owner)) {
+    action_->setObjectName(QStringLiteral("Dateiprfen1"));
+    action_->setShortcut(QKeySequence(Qt::Key_F7));
     Retranslate();
-    recordMenu->addSeparator()->setObjectName(QStringLiteral("N14"));
-    recordMenu->addAction(Dateiprfen1);
-    // The shortcut works wherever the focus is in the window, like the menu's others.
-    window.addAction(Dateiprfen1);
 
-    QuestionDocument& document = window.Document();
-    Dateiprfen1->setEnabled(document.isOpen());
     connect(&document, &QuestionDocument::openChanged, this, [this](bool open) {
-        Dateiprfen1->setEnabled(open);
         if (!dialog_) return;
         // The list of a closed file goes with it; another file's list is not this one's.
         if (open)
@@ -37,22 +35,18 @@ FileChecks::FileChecks(TBorvanFrm& window, QMenu* recordMenu) : QObject(&window)
             dialog_->hide();
     });
     // Any step done or taken back, and any edit on screen not stored yet, changes the file.
-    connect(document.undoStack(), &QUndoStack::indexChanged, this, [this] {
-        if (dialog_) dialog_->MarkOutdated();
-    });
     const auto outdated = [this] {
         if (dialog_) dialog_->MarkOutdated();
     };
-    connect(&window.Form(), &RecordForm::changed, this, outdated);
-    for (QLineEdit* edit : window.Form().TextEdits())
-        connect(edit, &QLineEdit::textEdited, this, outdated);
-    connect(Dateiprfen1, &QAction::triggered, this, [this] { Dateiprfen1Click(); });
+    connect(document.undoStack(), &QUndoStack::indexChanged, this, outdated);
+    connect(&form, &RecordForm::changed, this, outdated);
+    for (QLineEdit* edit : form.TextEdits()) connect(edit, &QLineEdit::textEdited, this, outdated);
 }
 
 void FileChecks::Retranslate() {
-    Dateiprfen1->setText(tr("Datei &prüfen"));
-    Dateiprfen1->setStatusTip(tr("Prüft alle Fragen der Datei und listet die Probleme auf"));
-    Dateiprfen1->setToolTip(Dateiprfen1->statusTip());
+    action_->setText(tr("Datei &prüfen"));
+    action_->setStatusTip(tr("Prüft alle Fragen der Datei und listet die Probleme auf"));
+    action_->setToolTip(action_->statusTip());
 }
 
 TCheckDlg* FileChecks::Dialog() const {
@@ -60,39 +54,33 @@ TCheckDlg* FileChecks::Dialog() const {
 }
 
 std::vector<TQuestionRecord> FileChecks::RecordsAsShown() const {
-    const QuestionDocument& document = window_.Document();
-    if (!document.isOpen()) return {};
-    const TMireloFile& file = *document.file();
+    if (!document_.isOpen()) return {};
+    const TMireloFile& file = *document_.file();
     std::vector<TQuestionRecord> records = file.Records;
-    if (file.Current >= 0 && file.Current < file.Count()) {
-        TQuestionRecord& shown = records[static_cast<std::size_t>(file.Current)];
-        shown = document.shownRecord();
-        window_.Form().StoreRecord(shown);
-    }
+    if (file.Current >= 0 && file.Current < file.Count())
+        records[static_cast<std::size_t>(file.Current)] = records_.OnScreen();
     return records;
 }
 
-void FileChecks::Dateiprfen1Click() {
-    platform::RunCommand([&] {
-        if (!window_.Document().isOpen()) return;
-        if (!dialog_) {
-            dialog_ = new TCheckDlg(&window_);
-            connect(dialog_, &TCheckDlg::problemChosen, this,
-                    [this](int record, ProblemField field) { GoToProblem(record, field); });
-        }
-        dialog_->ShowProblems(FindProblems(RecordsAsShown()));
-        dialog_->show();
-        dialog_->raise();
-        dialog_->activateWindow();
-    });
+void FileChecks::Check() {
+    if (!document_.isOpen()) return;
+    if (!dialog_) {
+        dialog_ = new TCheckDlg(&owner_);
+        connect(dialog_, &TCheckDlg::problemChosen, this,
+                [this](int record, ProblemField field) { GoToProblem(record, field); });
+    }
+    dialog_->ShowProblems(FindProblems(RecordsAsShown()));
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
 }
 
 void FileChecks::GoToProblem(int record, ProblemField field) {
     platform::RunCommand([&] {
-        if (!window_.Document().isOpen()) return;
-        window_.GoToRecord(record - 1);
-        window_.activateWindow();
-        RecordForm& form = window_.Form();
+        if (!document_.isOpen()) return;
+        records_.GoTo(record - 1);
+        owner_.activateWindow();
+        RecordForm& form = form_;
         switch (field) {
             case ProblemField::Question:
                 form.FocusField(RecordField::Line1);

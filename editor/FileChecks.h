@@ -7,23 +7,28 @@
 #include "questions/FileCheck.h"
 
 class QAction;
-class QMenu;
-class TBorvanFrm;
+class QWidget;
+class QuestionDocument;
+class RecordCommands;
+class RecordForm;
 class TCheckDlg;
 
-// "Datei prüfen" and what the window asks of the checks: the problem list, the question
-// before an export, the statistics of the file information. Everything looks at the records
-// as the window shows them, the shown record's unstored edits included, and changes nothing.
+// "Datei prüfen" and what the other commands ask of the checks: the problem list, the
+// question before an export, the statistics of the file information. Everything looks at
+// the records as the form shows them, the shown record's unstored edits included, and
+// changes nothing.
 class FileChecks : public QObject {
     Q_OBJECT
 public:
-    // Adds the command to the end of recordMenu.
-    FileChecks(TBorvanFrm& window, QMenu* recordMenu);
+    // owner: the window the problem list belongs to and that a chosen problem is shown in.
+    FileChecks(QuestionDocument& document, RecordForm& form, RecordCommands& records,
+               QWidget& owner);
 
-    QAction* Dateiprfen1;  // "Datei &prüfen", F7
+    // "Datei &prüfen", F7: the window puts it in its menu; it is not connected here.
+    QAction* Action() const { return action_; }
 
     // Builds the problem list anew and shows it.
-    void Dateiprfen1Click();
+    void Check();
     // True when the export may go on: no problems, or the user said yes to exporting anyway.
     bool ConfirmExport();
     StatisticsTexts Statistics() const;
@@ -38,6 +43,10 @@ private:
     std::vector<TQuestionRecord> RecordsAsShown() const;
     void GoToProblem(int record, ProblemField field);
 
-    TBorvanFrm& window_;
+    QuestionDocument& document_;
+    RecordForm& form_;
+    RecordCommands& records_;
+    QWidget& owner_;
+    QAction* action_;
     QPointer<TCheckDlg> dialog_;
 };

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 
 #include "editor/DosText.h"
 #include "editor/FileChecks.h"
@@ -12,8 +11,8 @@
 #include "questions/AsciiText.h"
 #include "questions/Mircls.h"
 
-FileCommands::FileCommands(QuestionDocument& document, QWidget* owner)
-    : document_(document), owner_(owner) {
+FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner)
+    : document_(document), checks_(checks), owner_(owner) {
     SaveDialog1.overwritePrompt = true;
     // The game looks for its files in lower case.
     SaveDialog2.defaultExt = QStringLiteral("raf");
@@ -88,7 +87,7 @@ bool FileCommands::SaveAs() {
 void FileCommands::Export() {
     if (!document_.isOpen()) return;
     // Questions with problems are exported only when the user says so.
-    if (checks_ && !checks_->ConfirmExport()) return;
+    if (!checks_.ConfirmExport()) return;
     SaveDialog2.title = tr("Fragedatei exportieren...");
     SaveDialog2.filter =
         tr("Mirelo Classic DOS-RAF (*.raf)|*.raf|Mirelo 2 Windows-RAF (*.raf)|*.raf");
@@ -124,22 +123,21 @@ void FileCommands::New() {
     if (!QuerySave()) return;
     TNeueDatDlg dialog(owner_);
     if (platform::ShowModal(dialog) != QDialog::Accepted) return;
-    document_.newFile(dialog.TitleEdit->text(), dialog.AutorInfoEdit->text(),
-                      dialog.CopyrightInfoEdit->text());
+    const HeaderTexts header = dialog.values();
+    document_.newFile(header.title, header.author, header.copyright);
 }
 
 void FileCommands::FileInformation() {
     if (!document_.isOpen()) return;
-    const StatisticsTexts statistics = checks_ ? checks_->Statistics() : StatisticsTexts{};
+    const StatisticsTexts statistics = checks_.Statistics();
     const TMireloFile& file = *document_.file();
     TNeueDatDlg dialog(owner_);
     dialog.setWindowTitle(tr("Dateiinformationen"));
-    dialog.TitleEdit->setText(dostext::Shown(file.Title));
-    dialog.AutorInfoEdit->setText(dostext::Shown(file.AuthorInfo));
-    dialog.CopyrightInfoEdit->setText(dostext::Shown(file.CopyrightInfo));
+    dialog.setValues({dostext::Shown(file.Title), dostext::Shown(file.AuthorInfo),
+                      dostext::Shown(file.CopyrightInfo)});
     dialog.ShowStatistics(statistics);
     if (platform::ShowModal(dialog) != QDialog::Accepted) return;
     // Confirming is a change, so that Save becomes available.
-    document_.setHeader(dialog.TitleEdit->text(), dialog.AutorInfoEdit->text(),
-                        dialog.CopyrightInfoEdit->text());
+    const HeaderTexts header = dialog.values();
+    document_.setHeader(header.title, header.author, header.copyright);
 }

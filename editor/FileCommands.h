@@ -10,15 +10,16 @@ class QWidget;
 class QuestionDocument;
 struct StatisticsTexts;
 
-// The file commands of the main window and the question that guards unsaved changes: the
-// flows that lead from the dialogs to the document. The three file dialogs live here, so
+// The file commands and the question that guards unsaved changes: the flows that lead from
+// the dialogs to the document. The three file dialogs live here, so
 // each keeps the name and filter entry chosen last.
 class FileCommands {
     Q_DECLARE_TR_FUNCTIONS(FileCommands)
 
 public:
-    // owner: the window that the dialogs belong to.
-    FileCommands(QuestionDocument& document, QWidget* owner);
+    // owner: the window that the dialogs belong to. checks: what the export asks and the file
+    // information shows.
+    FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner);
 
     platform::FileDialogState OpenDialog1;
     platform::FileDialogState SaveDialog1;
@@ -42,12 +43,8 @@ public:
     // The header dialog with the file's statistics shown below the texts.
     void FileInformation();
 
-    // The checks that the export asks and the file information shows; none: the export
-    // asks nothing, and the statistics stay empty.
-    void SetChecks(FileChecks* checks) { checks_ = checks; }
-
 private:
     QuestionDocument& document_;
+    FileChecks& checks_;
     QWidget* owner_;
-    FileChecks* checks_ = nullptr;
 };

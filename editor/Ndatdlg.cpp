@@ -74,20 +74,6 @@ private:
 
 TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDatDlg) {
     ui_->setupUi(this);
-    TitleEdit = ui_->TitleEdit;
-    AutorInfoEdit = ui_->AutorInfoEdit;
-    CopyrightInfoEdit = ui_->CopyrightInfoEdit;
-    Label1 = ui_->Label1;
-    Label2 = ui_->Label2;
-    Label3 = ui_->Label3;
-    Button1 = ui_->Button1;
-    Button2 = ui_->Button2;
-    Button3 = ui_->Button3;
-    GroupBox1 = ui_->GroupBox1;
-    Label4 = ui_->Label4;
-    Label5 = ui_->Label5;
-    Label6 = ui_->Label6;
-    Label7 = ui_->Label7;
     setFixedSize(388, 153);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A window takes no font from its owner.
@@ -96,22 +82,32 @@ TNeueDatDlg::TNeueDatDlg(QWidget* parent) : QDialog(parent), ui_(new Ui::NeueDat
     // help viewer that the help button opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
 
-    for (QLineEdit* edit : {TitleEdit, AutorInfoEdit, CopyrightInfoEdit})
+    for (QLineEdit* edit : {ui_->TitleEdit, ui_->AutorInfoEdit, ui_->CopyrightInfoEdit})
         new TypingLimiter(edit, TypingLimit);
 
     // The labels size themselves to their text, so a wider system font never cuts them.
-    for (QLabel* label : {Label1, Label2, Label3}) {
+    for (QLabel* label : {ui_->Label1, ui_->Label2, ui_->Label3}) {
         const QSize hint = label->sizeHint();
         label->resize(std::max(label->width(), hint.width()),
                       std::max(label->height(), hint.height()));
     }
 
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, &TNeueDatDlg::Button3Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->Button2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Button3, &QPushButton::clicked, this, &TNeueDatDlg::Button3Click);
 }
 
 TNeueDatDlg::~TNeueDatDlg() = default;
+
+HeaderTexts TNeueDatDlg::values() const {
+    return {ui_->TitleEdit->text(), ui_->AutorInfoEdit->text(), ui_->CopyrightInfoEdit->text()};
+}
+
+void TNeueDatDlg::setValues(const HeaderTexts& texts) {
+    ui_->TitleEdit->setText(texts.title);
+    ui_->AutorInfoEdit->setText(texts.author);
+    ui_->CopyrightInfoEdit->setText(texts.copyright);
+}
 
 void TNeueDatDlg::Button3Click() {
     platform::RunCommand([] { platform::HelpJump(QStringLiteral("NeueMireloDatei")); });
@@ -119,12 +115,12 @@ void TNeueDatDlg::Button3Click() {
 
 void TNeueDatDlg::ShowStatistics(const StatisticsTexts& texts) {
     constexpr int kLeft = 8, kTop = 20, kGap = 7, kBottom = 8, kBelow = 8;
-    const int labelWidth = GroupBox1->width() - 2 * kLeft;
+    const int labelWidth = ui_->GroupBox1->width() - 2 * kLeft;
     const std::pair<QLabel*, const std::string*> lines[] = {
-        {Label4, &texts.count},
-        {Label5, &texts.levels},
-        {Label7, &texts.rightAnswers},
-        {Label6, &texts.schwarzerPeter},
+        {ui_->Label4, &texts.count},
+        {ui_->Label5, &texts.levels},
+        {ui_->Label7, &texts.rightAnswers},
+        {ui_->Label6, &texts.schwarzerPeter},
     };
     // Long counts and the right-answer line take two lines rather than being cut.
     int top = kTop;
@@ -135,8 +131,8 @@ void TNeueDatDlg::ShowStatistics(const StatisticsTexts& texts) {
         label->setGeometry(kLeft, top, labelWidth, height);
         top += height + kGap;
     }
-    GroupBox1->resize(GroupBox1->width(), top - kGap + kBottom);
-    setFixedSize(width(), GroupBox1->geometry().bottom() + 1 + kBelow);
+    ui_->GroupBox1->resize(ui_->GroupBox1->width(), top - kGap + kBottom);
+    setFixedSize(width(), ui_->GroupBox1->geometry().bottom() + 1 + kBelow);
 }
 
 void TNeueDatDlg::showEvent(QShowEvent* event) {

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <memory>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 struct StatisticsTexts;
 
 namespace Ui {
 class NeueDatDlg;
 }
 
+// The three texts of a question file's header, as the user typed them.
+struct HeaderTexts {
+    QString title;
+    QString author;
+    QString copyright;
+};
+
 // The header dialog: title, author information and copyright line of a question file.
 // New shows it with its sample texts; file information fills in the open file's texts and
-// changes the caption. The components are public members under their form names
-// (TitleEdit, AutorInfoEdit, CopyrightInfoEdit, Button1 ...).
+// changes the caption. Its components carry their form names (TitleEdit, AutorInfoEdit,
+// CopyrightInfoEdit, Button1 ...).
 class TNeueDatDlg : public QDialog {
     Q_OBJECT
 public:
@@ -27,21 +31,9 @@ public:
     explicit TNeueDatDlg(QWidget* parent = nullptr);
     ~TNeueDatDlg() override;
 
-    QLineEdit* TitleEdit;
-    QLineEdit* AutorInfoEdit;
-    QLineEdit* CopyrightInfoEdit;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QGroupBox* GroupBox1;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    // Below the levels: how often each right answer is used.
-    QLabel* Label7;
+    // The three texts in the edits.
+    HeaderTexts values() const;
+    void setValues(const HeaderTexts& texts);
 
     // Fills GroupBox1 and grows the dialog so that the group is seen (file information of an
     // open file; New leaves the group out of sight).

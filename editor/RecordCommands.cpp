@@ -1,6 +1,7 @@
 #include "editor/RecordCommands.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QUndoStack>
 #include <algorithm>
 #include <optional>
@@ -8,60 +9,71 @@
 #include "editor/QuestionDocument.h"
 #include "editor/RecordForm.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorHandler.h"
 #include "questions/AsciiText.h"
 
 RecordCommands::RecordCommands(QuestionDocument& document, RecordForm& form)
-    : document_(document), form_(form) {}
+    : QObject(&form), document_(document), form_(form) {
+    // Before the document moves, changes or writes records, the form's edits go in.
+    connect(&document_, &QuestionDocument::storeRequested, this, [this] { StoreRecord(); });
+    connect(&document_, &QuestionDocument::recordChanged, this, [this] { ShowRecord(); });
+    // The four text edits, and the answers, level and right answer.
+    const auto changed = [this] { platform::RunCommand([this] { UserChanged(); }); };
+    for (QLineEdit* e : form_.TextEdits()) connect(e, &QLineEdit::textChanged, this, changed);
+    connect(&form_, &RecordForm::changed, this, changed);
+}
 
 void RecordCommands::ShowRecord() {
     if (!document_.isOpen()) return;
     form_.ShowRecord(document_.shownRecord());
     // The record as the controls give it back untouched: what counts as no edit.
-    shownAsStored_ = document_.shownRecord();
-    form_.StoreRecord(shownAsStored_);
+    shownAsStored_ = OnScreen();
+}
+
+TQuestionRecord RecordCommands::OnScreen() const {
+    TQuestionRecord record = document_.shownRecord();
+    form_.StoreRecord(record);
+    return record;
 }
 
 void RecordCommands::StoreRecord(const StepName& stepName) {
     if (!document_.isOpen()) return;
-    TQuestionRecord record = document_.shownRecord();
-    form_.StoreRecord(record);
-    document_.storeRecord(record, stepName);
+    document_.storeRecord(OnScreen(), stepName);
 }
 
 void RecordCommands::UserChanged() {
     if (form_.IsShowing() || !document_.isOpen()) return;
     // Edits that lead back to the record as shown are none.
-    TQuestionRecord onScreen = document_.shownRecord();
-    form_.StoreRecord(onScreen);
-    document_.setEditsPending(!(onScreen == shownAsStored_));
+    document_.setEditsPending(!(OnScreen() == shownAsStored_));
+    emit edited();
 }
 
-bool RecordCommands::Step(int tag) {
+void RecordCommands::Step(int tag) {
+    // The record menu's shortcuts reach here also while no file is open.
+    if (!document_.isOpen() || tag < 1 || tag > 7) return;
     StoreRecord(tag == 7 ? QuestionDocument::TakeOverStepName(document_.current()) : StepName());
     switch (tag) {
         case 1:
             document_.first();
-            return true;
+            break;
         case 2:
             document_.prior();
-            return true;
+            break;
         case 3:
             document_.next();
-            return true;
+            break;
         case 4:
             document_.last();
-            return true;
+            break;
         case 5:
             document_.appendRecord();
-            return true;
+            break;
         case 6:
             document_.deleteCurrentRecord();
-            return true;
+            break;
         case 7:
             document_.commitRecord();
-            return true;
-        default:
-            return false;
+            break;
     }
 }
 
@@ -103,13 +115,10 @@ RecordCommands::UndoState RecordCommands::Undoable() const {
     const bool edited = open && document_.editsPending();
     UndoState state;
     state.undoStep = stack->undoText();
-    if (edited) {
-        TQuestionRecord onScreen = document_.shownRecord();
-        form_.StoreRecord(onScreen);
+    if (edited)
         state.undoStep =
-            QuestionDocument::EditStepName(document_.current(), document_.shownRecord(), onScreen)
+            QuestionDocument::EditStepName(document_.current(), document_.shownRecord(), OnScreen())
                 .text();
-    }
     state.canUndo = open && (edited || stack->canUndo());
     state.canRedo = open && !edited && stack->canRedo();
     state.redoStep = stack->redoText();

@@ -81,6 +81,8 @@ RecordForm::RecordForm(QWidget* parent)
     // buddy takes the shortcut and, having no focus, does nothing with it.
     for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3}) label->setBuddy(label);
 
+    connect(ui->AnswerEdit, &QLineEdit::textChanged, this,
+            [this] { platform::RunCommand([this] { UpdateAddAnswerButton(); }); });
     connect(ui->AddAnswerButton, &QPushButton::clicked, this, [this] { AddAnswerButtonClick(); });
     connect(ui->DeleteAnswerButton, &QPushButton::clicked, this,
             [this] { DeleteAnswerButtonClick(); });

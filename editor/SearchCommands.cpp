@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "editor/BorvanFrm.h"
 #include "editor/CoreTexts.h"
 #include "editor/DosText.h"
 #include "editor/QuestionDocument.h"
+#include "editor/RecordCommands.h"
 #include "editor/RecordForm.h"
 #include "editor/SearchDialog.h"
 #include "platform/Dialogs.h"
@@ -31,31 +31,39 @@ QString Plural(int n, const QString& one, const QString& many) {
 
 }  // namespace
 
-SearchCommands::SearchCommands(TBorvanFrm& window)
-    : QObject(&window), window_(window), dialog_(new SearchDialog(&window)) {
+SearchCommands::SearchCommands(QuestionDocument& document, RecordForm& form,
+                               RecordCommands& records, QWidget& owner,
+                               std::function<void(const QString&)> showHint)
+    : QObject(&owner),
+      document_(document),
+      form_(form),
+      records_(records),
+      owner_(owner),
+      showHint_(std::move(showHint)),
+      dialog_(new SearchDialog(&owner)) {
     connect(dialog_, &SearchDialog::FindNextRequested, this,
             [this] { RunFindNext(dialog_->Direction()); });
     connect(dialog_, &SearchDialog::ReplaceRequested, this, [this] { ReplaceCurrent(); });
     connect(dialog_, &SearchDialog::ReplaceAllRequested, this, [this] { ReplaceAll(); });
     connect(dialog_, &SearchDialog::Closed, this, [this] { GiveKeyboardBack(); });
-    connect(&window_.Document(), &QuestionDocument::openChanged, this, [this](bool open) {
+    connect(&document_, &QuestionDocument::openChanged, this, [this](bool open) {
         current_.reset();
         if (!open) dialog_->hide();
     });
 }
 
 void SearchCommands::Find() {
-    if (!window_.Document().isOpen()) return;
+    if (!document_.isOpen()) return;
     dialog_->ShowFor(false);
 }
 
 void SearchCommands::Replace() {
-    if (!window_.Document().isOpen()) return;
+    if (!document_.isOpen()) return;
     dialog_->ShowFor(true);
 }
 
 void SearchCommands::FindNext(SearchDirection direction) {
-    if (!window_.Document().isOpen()) return;
+    if (!document_.isOpen()) return;
     if (dialog_->Text().isEmpty()) {
         dialog_->ShowFor(dialog_->ReplaceMode());
         return;
@@ -65,14 +73,14 @@ void SearchCommands::FindNext(SearchDirection direction) {
 
 std::optional<TextSearch> SearchCommands::Begin() {
     const QString text = dialog_->Text();
-    if (!window_.Document().isOpen() || text.isEmpty()) return std::nullopt;
+    if (!document_.isOpen() || text.isEmpty()) return std::nullopt;
     dialog_->RememberText(text);
-    window_.StoreRecord();
+    records_.StoreRecord();
     return TextSearch(dostext::Stored(text), dialog_->Options());
 }
 
 std::optional<SearchMatch> SearchCommands::Current() const {
-    if (current_ && current_->record == window_.Document().current()) return current_;
+    if (current_ && current_->record == document_.current()) return current_;
     return std::nullopt;
 }
 
@@ -80,7 +88,7 @@ void SearchCommands::RunFindNext(SearchDirection direction) {
     platform::RunCommand([&] {
         const auto search = Begin();
         if (!search) return;
-        QuestionDocument& document = window_.Document();
+        QuestionDocument& document = document_;
         // After the match shown, or from the start of the shown record.
         SearchPosition from{document.current(), RecordField::Line1, 0};
         if (const auto shown = Current())
@@ -95,11 +103,10 @@ void SearchCommands::RunFindNext(SearchDirection direction) {
 }
 
 void SearchCommands::Show(const SearchMatch& match, SearchDirection direction) {
-    window_.GoToRecord(match.record);
-    const TQuestionRecord& record = window_.Document().file()->Records[match.record];
+    records_.GoTo(match.record);
+    const TQuestionRecord& record = document_.file()->Records[match.record];
     const RecordField shown = ShownField(record, match.field);
-    window_.Form().SelectInField(shown, static_cast<int>(match.start),
-                                 static_cast<int>(match.length));
+    form_.SelectInField(shown, static_cast<int>(match.start), static_cast<int>(match.length));
     current_ = match;
     Tell([record = match.record, shown, wrapped = match.wrapped, direction] {
         QString hint =
@@ -115,7 +122,7 @@ void SearchCommands::Show(const SearchMatch& match, SearchDirection direction) {
 void SearchCommands::Tell(std::function<QString()> hint) {
     told_ = std::move(hint);
     toldText_ = told_ ? told_() : QString();
-    window_.DisplayHint(toldText_);
+    showHint_(toldText_);
     dialog_->SetStatus(toldText_);
 }
 
@@ -123,7 +130,7 @@ void SearchCommands::Retranslate(const QString& windowHint) {
     if (!told_) return;
     // Only where the result still showed: a hint shown since is not brought back.
     const QString now = told_();
-    if (windowHint == toldText_) window_.DisplayHint(now);
+    if (windowHint == toldText_) showHint_(now);
     if (dialog_->Status() == toldText_) dialog_->SetStatus(now);
     toldText_ = now;
 }
@@ -135,8 +142,8 @@ void SearchCommands::NotFound(const QString& text) {
 }
 
 void SearchCommands::GiveKeyboardBack() {
-    window_.activateWindow();
-    window_.raise();
+    owner_.activateWindow();
+    owner_.raise();
 }
 
 void SearchCommands::ReplaceCurrent() {
@@ -148,7 +155,7 @@ void SearchCommands::ReplaceCurrent() {
             RunFindNext(SearchDirection::Forward);
             return;
         }
-        QuestionDocument& document = window_.Document();
+        QuestionDocument& document = document_;
         const std::string replacement = dostext::Stored(dialog_->Replacement());
         TQuestionRecord record = document.file()->Records[shown->record];
         if (ReplaceMatch(record, *search, *shown, replacement)) {
@@ -168,7 +175,7 @@ void SearchCommands::ReplaceAll() {
     platform::RunCommand([&] {
         const auto search = Begin();
         if (!search) return;
-        QuestionDocument& document = window_.Document();
+        QuestionDocument& document = document_;
         ReplaceAllPlan plan = PlanReplaceAll(document.file()->Records, *search,
                                              dostext::Stored(dialog_->Replacement()));
         const int keptAnswers = plan.count.keptAnswers;
@@ -212,22 +219,4 @@ void SearchCommands::ReplaceAll() {
                                              tr("Datensätze", "several records"))),
                              platform::MsgType::Information, platform::mbOK);
     });
-}
-
-// The window's handlers.
-
-void TBorvanFrm::Suchen1Click() {
-    platform::RunCommand([&] { Search().Find(); });
-}
-
-void TBorvanFrm::Weitersuchen1Click() {
-    platform::RunCommand([&] { Search().FindNext(SearchDirection::Forward); });
-}
-
-void TBorvanFrm::Rckwrtssuchen1Click() {
-    platform::RunCommand([&] { Search().FindNext(SearchDirection::Backward); });
-}
-
-void TBorvanFrm::Ersetzen1Click() {
-    platform::RunCommand([&] { Search().Replace(); });
 }

@@ -7,17 +7,23 @@
 
 #include "questions/Search.h"
 
+class QWidget;
+class QuestionDocument;
+class RecordCommands;
+class RecordForm;
 class SearchDialog;
-class TBorvanFrm;
 
-// Suchen, Weitersuchen, Rückwärts suchen and Ersetzen of the main window: they search the
-// file's stored records through the core's search, show a match in the record form and
-// replace through the document, so that replacing all is one undo step.
+// Suchen, Weitersuchen, Rückwärts suchen and Ersetzen: they search the file's stored records
+// through the core's search, show a match in the record form and replace through the
+// document, so that replacing all is one undo step.
 class SearchCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit SearchCommands(TBorvanFrm& window);
+    // owner: the window the search window belongs to and gives the keyboard back to.
+    // showHint: shows a result in the owner's hint line.
+    SearchCommands(QuestionDocument& document, RecordForm& form, RecordCommands& records,
+                   QWidget& owner, std::function<void(const QString&)> showHint);
 
     // Suchen...: the search window, for searching.
     void Find();
@@ -51,7 +57,11 @@ private:
     // The current match, while the window still shows its record.
     std::optional<SearchMatch> Current() const;
 
-    TBorvanFrm& window_;
+    QuestionDocument& document_;
+    RecordForm& form_;
+    RecordCommands& records_;
+    QWidget& owner_;
+    std::function<void(const QString&)> showHint_;
     SearchDialog* dialog_;
     std::optional<SearchMatch> current_;
     std::function<QString()> told_;

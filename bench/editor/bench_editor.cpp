@@ -28,7 +28,9 @@
 
 #include "bench/RatioReporter.h"
 #include "editor/BorvanFrm.h"
+#include "editor/FileCommands.h"
 #include "editor/QuestionDocument.h"
+#include "editor/RecordCommands.h"
 #include "editor/SearchCommands.h"
 #include "editor/SearchDialog.h"
 #include "platform/Dialogs.h"
@@ -151,7 +153,7 @@ void BM_NavigationStep(benchmark::State& state) {
             state.ResumeTiming();
         }
         // Next shows the record and the status panels.
-        window.StoreRecord();
+        window.Records().StoreRecord();
         document.next();
     }
 }
@@ -162,7 +164,7 @@ void BM_LoadIntoWindow(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        window.LoadFile(Data().file);
+        window.Files().LoadFile(Data().file);
         QApplication::processEvents();
     }
 }
@@ -188,7 +190,7 @@ void BM_ReplaceAll(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     SearchDialog& dialog = window.Search().Dialog();
-    window.Ersetzen1Click();
+    window.Search().Replace();
     auto* text = dialog.findChild<QComboBox*>(QStringLiteral("SearchText"));
     auto* replacement = dialog.findChild<QLineEdit*>(QStringLiteral("ReplaceText"));
     auto* replaceAll = dialog.findChild<QPushButton*>(QStringLiteral("ReplaceAllButton"));

@@ -17,7 +17,14 @@
 
 #include "EditorTestSupport.h"
 #include "editor/BorvanFrm.h"
+#include "editor/EditCommands.h"
+#include "editor/FileChecks.h"
+#include "editor/FileCommands.h"
 #include "editor/QuestionDocument.h"
+#include "editor/RecordCommands.h"
+#include "editor/RecordForm.h"
+#include "editor/SearchCommands.h"
+#include "platform/ErrorHandler.h"
 #include "questions/Mircls.h"
 
 namespace editortest {

@@ -81,7 +81,7 @@ std::vector<RecordText> ThreeRecords() {
 class TestBorvanFrm : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
 
-    static void GoTo(TBorvanFrm& w, int index) { w.GoToRecord(index); }
+    static void GoTo(TBorvanFrm& w, int index) { w.Records().GoTo(index); }
 
 private slots:
     void initTestCase();
@@ -934,7 +934,7 @@ void TestBorvanFrm::loadFile() {
                                                              : ModalResult::Cancel);
     TBorvanFrm w;
     // Relative to the current folder, which is the test folder.
-    QCOMPARE(w.LoadFile(name), loads);
+    QCOMPARE(w.Files().LoadFile(name), loads);
     QCOMPARE(w.Document().isOpen(), loads);
     if (loads) {
         QCOMPARE(dialogs.requestCount(), 0u);
@@ -977,7 +977,7 @@ void TestBorvanFrm::failedLoadKeepsWindow() {
 
     ScriptedDialogs dialogs;
     dialogs.answers.push_back(ModalResult::OK);
-    QVERIFY(!w.LoadFile(Path(name)));
+    QVERIFY(!w.Files().LoadFile(Path(name)));
     QCOMPARE(dialogs.messages.size(), 1u);
     QCOMPARE(dialogs.messages[0].text, message);
     QCOMPARE(dialogs.messages[0].caption, Title);
@@ -1029,7 +1029,7 @@ void TestBorvanFrm::showRecord() {
     QCOMPARE(answerEdit->text(), QStringLiteral("bleibt"));
 
     // Stored again unchanged: the unknown codes are kept.
-    w.StoreRecord();
+    w.Records().StoreRecord();
     QCOMPARE(w.Document().file()->WorkRecord.RightAnswer, 'q');
     QCOMPARE(w.Document().file()->WorkRecord.Level, 'B');
 }
@@ -1051,7 +1051,7 @@ void TestBorvanFrm::storeRecordConvertsAndCuts() {
     Answers(w)->setCurrentRow(0);
     W<QPushButton>(w, "DeleteAnswerButton")->click();
 
-    w.StoreRecord();
+    w.Records().StoreRecord();
     const TQuestionRecord& r = w.Document().file()->WorkRecord;
     QCOMPARE(r.Line3.str(), std::string("\x9a"
                                         "berm\x84\xe1ig"));
@@ -1065,7 +1065,7 @@ void TestBorvanFrm::storeRecordConvertsAndCuts() {
 
     // A character without a Windows-1252 code is stored as '?'.
     Edit(w, "Question2")->setText(QStringLiteral("Ω-Frage"));
-    w.StoreRecord();
+    w.Records().StoreRecord();
     QCOMPARE(r.Line2.str(), std::string("?-Frage"));
 }
 
@@ -1081,7 +1081,7 @@ void TestBorvanFrm::disabledRightAnswerStaysChecked() {
     QVERIFY(c->isChecked());
     QVERIFY(W(w, "ARadioButton")->isEnabled());
     QVERIFY(!W(w, "BRadioButton")->isEnabled());
-    w.StoreRecord();
+    w.Records().StoreRecord();
     QCOMPARE(w.Document().file()->WorkRecord.RightAnswer, 'c');
 }
 
@@ -1169,7 +1169,7 @@ void TestBorvanFrm::recordCommands() {
             QCOMPARE(file.Records[start].Line2.str(), std::string());
             QCOMPARE(Edit(w, "Question2")->text(), QStringLiteral("geändert"));
             // The handler itself still stores and shows the same record again.
-            w.DataControlClick(action);
+            w.Records().Step(action->property("tag").toInt());
         }
     }
     QCOMPARE(file.Current, index);
@@ -1178,7 +1178,7 @@ void TestBorvanFrm::recordCommands() {
     if (count == 4) {
         // The stored record is the one deleted: undo brings it back with the change.
         for (const TQuestionRecord& r : file.Records) QVERIFY(r.Line2.str() != changed);
-        w.Rckgngig1Click();
+        w.Records().Undo();
         QCOMPARE(file.Count(), 5);
         QCOMPARE(file.Current, start);
     }
@@ -1308,7 +1308,7 @@ void TestBorvanFrm::undoAndRedo() {
     QVERIFY(W<QRadioButton>(w, "LevelItem0")->isChecked());
 
     // Loading empties the history.
-    QVERIFY(w.LoadFile(Write("zwei.qfd", Records(2))));
+    QVERIFY(w.Files().LoadFile(Write("zwei.qfd", Records(2))));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
 }
@@ -1504,8 +1504,8 @@ void TestBorvanFrm::removeWithoutSelectionDoesNothing() {
     list->setFocus();
     list->clearSelection();
     Edit(w, "AnswerEdit")->setText(QStringLiteral("bleibt"));
-    w.AnswersKeyDown(Qt::Key_Delete);
-    w.AnswersDblClick();
+    w.Form().AnswersKeyDown(Qt::Key_Delete);
+    w.Form().AnswersDblClick();
     QCOMPARE(list->count(), 3);
     QCOMPARE(Edit(w, "AnswerEdit")->text(), QStringLiteral("bleibt"));
     QVERIFY(!w.Document().isModified());
@@ -1584,7 +1584,7 @@ void TestBorvanFrm::moveAnswer() {
     TBorvanFrm w({Write("abc.qfd", records)});
     const QStringList before = {"A", "B", "C"};
     const bool changed = order != before;
-    QCOMPARE(w.MoveAnswer(from, to), changed);
+    QCOMPARE(w.Form().MoveAnswer(from, to), changed);
     QCOMPARE(AnswerTexts(Answers(w)), order);
     // The moved answer stays selected.
     if (changed) QCOMPARE(Answers(w)->currentItem()->text(), before[from]);
@@ -1600,30 +1600,30 @@ void TestBorvanFrm::dropMovesSelectedAnswer() {
     auto center = [&](int row) { return list->visualItemRect(list->item(row)).center(); };
 
     // Only a list may be dropped here.
-    QVERIFY(w.AnswersDragOver(list));
-    QVERIFY(!w.AnswersDragOver(Edit(w, "AnswerEdit")));
-    QVERIFY(!w.AnswersDragOver(nullptr));
+    QVERIFY(w.Form().AnswersDragOver(list));
+    QVERIFY(!w.Form().AnswersDragOver(Edit(w, "AnswerEdit")));
+    QVERIFY(!w.Form().AnswersDragOver(nullptr));
     list->setCurrentRow(1);
-    w.AnswersDragDrop(Edit(w, "AnswerEdit"), center(0));
+    w.Form().AnswersDragDrop(Edit(w, "AnswerEdit"), center(0));
     QCOMPARE(AnswerTexts(list), (QStringList{"A", "B", "C"}));
 
     // Onto itself: nothing changes, nothing is modified.
-    w.AnswersDragDrop(list, center(1));
+    w.Form().AnswersDragDrop(list, center(1));
     QCOMPARE(AnswerTexts(list), (QStringList{"A", "B", "C"}));
     QVERIFY(!w.Document().isModified());
 
     // B onto A: the right answer still names position b.
-    w.AnswersDragDrop(list, center(0));
+    w.Form().AnswersDragDrop(list, center(0));
     QCOMPARE(AnswerTexts(list), (QStringList{"B", "A", "C"}));
     QVERIFY(W<QRadioButton>(w, "BRadioButton")->isChecked());
     QVERIFY(w.Document().isModified());
 
     // Below the last entry: to the end.
     list->setCurrentRow(0);
-    w.AnswersDragDrop(list, QPoint(5, list->viewport()->height() - 2));
+    w.Form().AnswersDragDrop(list, QPoint(5, list->viewport()->height() - 2));
     QCOMPARE(AnswerTexts(list), (QStringList{"A", "C", "B"}));
 
-    w.StoreRecord();
+    w.Records().StoreRecord();
     QCOMPARE(w.Document().file()->WorkRecord.AnswerB.str(), std::string("C"));
     QCOMPARE(w.Document().file()->WorkRecord.RightAnswer, 'b');
 }
@@ -1703,7 +1703,7 @@ void TestBorvanFrm::modifiedByUserChanges() {
             break;
         case Change::MoveAnswer:
             list->setCurrentRow(2);
-            w.AnswersDragDrop(list, row0);
+            w.Form().AnswersDragDrop(list, row0);
             break;
         case Change::ClickLevel:
             QTest::mouseClick(W(w, "LevelItem2"), Qt::LeftButton, {}, QPoint(8, 8));
@@ -1721,16 +1721,16 @@ void TestBorvanFrm::modifiedByUserChanges() {
             q1->setFocus();
             q1->setSelection(0, 3);
             W<QToolButton>(w, "CutButton")->setEnabled(true);
-            w.Ausschneiden1Click();
+            w.Edits().Cut();
             break;
         case Change::PasteText:
             q1->setFocus();
-            w.Einfgen1Click();
+            w.Edits().Paste();
             break;
         case Change::EraseText:
             q1->setFocus();
             q1->setSelection(0, 3);
-            w.Lschen1Click();
+            w.Edits().Delete();
             break;
     }
     QVERIFY(w.Document().isModified());
@@ -1764,7 +1764,7 @@ void TestBorvanFrm::notModifiedByShowing() {
     // Loading another file clears a flag left from the file before.
     QTest::keyClicks(Edit(w, "Question1"), QStringLiteral("x"));
     QVERIFY(w.Document().isModified());
-    QVERIFY(w.LoadFile(Write("zwei.qfd", Records(2))));
+    QVERIFY(w.Files().LoadFile(Write("zwei.qfd", Records(2))));
     QVERIFY(!w.Document().isModified());
 }
 
@@ -1773,8 +1773,8 @@ void TestBorvanFrm::saveAndRecordButtonsFollowFlags() {
     // Adding a record is possible in a file that has not been changed...
     QVERIFY(W(w, "AddButton")->isEnabled());
     QVERIFY(A(w, "Hinzufgen1")->isEnabled());
-    w.SetModified(true);
-    w.SetModified(false);
+    w.Document().setModified(true);
+    w.Document().setModified(false);
     // ... and after the flag was cleared (as a save does).
     QVERIFY(W(w, "AddButton")->isEnabled());
     QVERIFY(W(w, "DeleteButton")->isEnabled());
@@ -1808,14 +1808,14 @@ void TestBorvanFrm::selectionEnablesCutAndCopy() {
     QVERIFY(enabled(false));
     // ... the mouse released over the edit does.
     QTest::mouseRelease(q1, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(w.Selection(), q1->selectedText());
+    QCOMPARE(w.Edits().Selection(), q1->selectedText());
     QVERIFY(enabled(true));
     QVERIFY(A(w, "Einfgen1")->isEnabled());
 
     // Leaving the edit forgets the selection.
     Edit(w, "CommentEdit")->setFocus();
     QVERIFY(enabled(false));
-    QCOMPARE(w.Selection(), QString());
+    QCOMPARE(w.Edits().Selection(), QString());
 
     // A change reports the edit's selection: none after typing.
     QLineEdit* answer = Edit(w, "AnswerEdit");
@@ -1984,7 +1984,7 @@ void TestBorvanFrm::keyboardMenuKeepsSelection() {
         QCOMPARE(e->selectedText(), QStringLiteral("Welt"));
         QCOMPARE(e->cursorPosition(), cursor);
         QCOMPARE(A(w, "Ausschneiden1")->isEnabled(), mouse);
-        QCOMPARE(w.Selection(), mouse ? QStringLiteral("Welt") : QString());
+        QCOMPARE(w.Edits().Selection(), mouse ? QStringLiteral("Welt") : QString());
     }
 }
 
@@ -2019,7 +2019,7 @@ void TestBorvanFrm::ctrlDDeletesSelection() {
     QLineEdit* e = Find<QLineEdit>(&w, edit);
     e->setFocus();
     e->setText(QStringLiteral("Hallo Welt"));
-    w.SetModified(false);
+    w.Document().setModified(false);
     if (length == 0)
         e->setCursorPosition(start);
     else
@@ -2044,10 +2044,10 @@ void TestBorvanFrm::clipboardNeedsAnEdit() {
     list->setFocus();
     list->setCurrentRow(0);
     QGuiApplication::clipboard()->setText(QStringLiteral("Ablage"));
-    w.Ausschneiden1Click();
-    w.Kopieren1Click();
-    w.Einfgen1Click();
-    w.Lschen1Click();
+    w.Edits().Cut();
+    w.Edits().Copy();
+    w.Edits().Paste();
+    w.Edits().Delete();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Ablage"));
     QCOMPARE(AnswerTexts(list), (QStringList{"München", "Köln", "Düsseldorf"}));
     QCOMPARE(q1->text(), before);
@@ -2057,7 +2057,7 @@ void TestBorvanFrm::clipboardNeedsAnEdit() {
     q1->setFocus();
     q1->clear();
     QGuiApplication::clipboard()->setText(QString(60, QLatin1Char('p')));
-    w.Einfgen1Click();
+    w.Edits().Paste();
     QCOMPARE(q1->text(), QString(50, QLatin1Char('p')));
 }
 
@@ -2068,8 +2068,8 @@ void TestBorvanFrm::pastedLineBreakStaysOneLine() {
     q2->setFocus();
     q2->clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("eins\r\nzwei\x1a"));
-    w.Einfgen1Click();
-    w.StoreRecord();
+    w.Edits().Paste();
+    w.Records().StoreRecord();
     const std::string stored = w.Document().file()->WorkRecord.Line2.str();
     QVERIFY2(stored.find_first_of("\r\n\x1a") == std::string::npos, stored.c_str());
     QVERIFY(stored.rfind("eins", 0) == 0);
@@ -2164,7 +2164,7 @@ void TestBorvanFrm::rightClickShowsContextMenu() {
     w.activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), e);
     QCOMPARE(e->selectedText(), selected);
-    QCOMPARE(w.Selection(), selected);
+    QCOMPARE(w.Edits().Selection(), selected);
 }
 
 void TestBorvanFrm::formActivateFollowsClipboard() {

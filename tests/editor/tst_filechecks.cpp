@@ -70,16 +70,20 @@ void TestFileChecks::fileInformationShowsTheStatisticsAsOnScreen() {
     bool groupSeen = false;
     dialogs.modalScripts.push_back([&](QDialog& d) {
         auto& dialog = dynamic_cast<TNeueDatDlg&>(d);
-        texts = {dialog.Label4->text(), dialog.Label5->text(), dialog.Label7->text(),
-                 dialog.Label6->text()};
-        const QRect group = dialog.GroupBox1->geometry();
-        groupSeen = dialog.GroupBox1->isVisibleTo(&dialog) && group.top() >= 153 &&
-                    group.bottom() < dialog.height();
-        for (QLabel* label : {dialog.Label4, dialog.Label5, dialog.Label7, dialog.Label6})
+        texts = {dialog.findChild<QLabel*>("Label4")->text(),
+                 dialog.findChild<QLabel*>("Label5")->text(),
+                 dialog.findChild<QLabel*>("Label7")->text(),
+                 dialog.findChild<QLabel*>("Label6")->text()};
+        const QRect group = dialog.findChild<QGroupBox*>("GroupBox1")->geometry();
+        groupSeen = dialog.findChild<QGroupBox*>("GroupBox1")->isVisibleTo(&dialog) &&
+                    group.top() >= 153 && group.bottom() < dialog.height();
+        for (QLabel* label :
+             {dialog.findChild<QLabel*>("Label4"), dialog.findChild<QLabel*>("Label5"),
+              dialog.findChild<QLabel*>("Label7"), dialog.findChild<QLabel*>("Label6")})
             groupSeen = groupSeen && label->geometry().bottom() < group.height();
         return int(QDialog::Rejected);
     });
-    w.Dateiinformationen1Click();
+    platform::RunCommand([&] { w.Files().FileInformation(); });
     QCOMPARE(dialogs.modals.size(), 1u);
     QVERIFY(groupSeen);
     // Rounded each, the five level shares come to 99%.
@@ -106,10 +110,10 @@ void TestFileChecks::newFileKeepsTheGroupOutOfSight() {
     dialogs.modalScripts.push_back([&](QDialog& d) {
         auto& dialog = dynamic_cast<TNeueDatDlg&>(d);
         size = dialog.size();
-        groupTop = dialog.GroupBox1->y();
+        groupTop = dialog.findChild<QGroupBox*>("GroupBox1")->y();
         return int(QDialog::Rejected);
     });
-    w.Neu1Click();
+    platform::RunCommand([&] { w.Files().New(); });
     QCOMPARE(size, QSize(388, 153));
     QCOMPARE(groupTop, 160);
 }
@@ -185,7 +189,7 @@ void TestFileChecks::listSaysWhenTheFileChangedAndIsBuiltAgain() {
     QCOMPARE(dialog->ProblemList->topLevelItemCount(), 15);
 
     // Record 2 gets a question: typed, not yet stored.
-    w.GoToRecord(1);
+    w.Records().GoTo(1);
     QLineEdit* question = Find<QLineEdit>(&w, QStringLiteral("Question1"));
     question->setFocus();
     QTest::keyClicks(question, QStringLiteral("Wer?"));
@@ -199,7 +203,7 @@ void TestFileChecks::listSaysWhenTheFileChangedAndIsBuiltAgain() {
              QStringList({"3", "Antworten", "Die Frage hat weniger als zwei Antworten."}));
 
     // A step taken back changes the file too.
-    w.GoToRecord(0);
+    w.Records().GoTo(0);
     QVERIFY(w.Document().undoStack()->canUndo());
     OpenList(w);
     w.Document().undo();
@@ -237,7 +241,7 @@ void TestFileChecks::exportAsksWhenQuestionsHaveProblems() {
     if (problems) dialogs.answers.push_back(ModalResult(answer));
     if (exports) dialogs.fileAnswers.push_back(FileAnswer{target, 1});
 
-    w.Exportieren1Click();
+    platform::RunCommand([&] { w.Files().Export(); });
     if (problems) {
         QCOMPARE(dialogs.messages.size(), 1u);
         QCOMPARE(dialogs.messages[0].text,
@@ -256,7 +260,7 @@ void TestFileChecks::exportAsksWhenQuestionsHaveProblems() {
     if (problems) {
         const QString saved = dir_.filePath(QStringLiteral("gesichert-%1.qfd").arg(answer));
         dialogs.fileAnswers.push_back(FileAnswer{saved});
-        w.Speichernunter1Click();
+        platform::RunCommand([&] { w.Files().SaveAs(); });
         QCOMPARE(dialogs.messages.size(), 1u);
         QVERIFY(QFile::exists(saved));
     }
@@ -271,7 +275,7 @@ void TestFileChecks::commandFollowsTheOpenFile() {
     QTest::keyClick(&w, Qt::Key_F7);
     QVERIFY(!w.Checks().Dialog());
 
-    QVERIFY(w.LoadFile(Fixture));
+    QVERIFY(w.Files().LoadFile(Fixture));
     QVERIFY(command->isEnabled());
     QVERIFY(OpenList(w));
     // The list of a closed file goes with it.

@@ -278,7 +278,7 @@ void TestFileCommands::newCancelled() {
     dialogs.modalScripts.push_back([](QDialog& d) {
         // Texts typed and then thrown away with Cancel.
         if (auto* dialog = qobject_cast<TNeueDatDlg*>(&d))
-            dialog->TitleEdit->setText(QStringLiteral("Verworfen"));
+            dialog->findChild<QLineEdit*>("TitleEdit")->setText(QStringLiteral("Verworfen"));
         return int(QDialog::Rejected);
     });
     A(w, "Neu1")->trigger();
@@ -1069,10 +1069,11 @@ void TestFileCommands::fileInformation() {
         auto* dialog = qobject_cast<TNeueDatDlg*>(&d);
         if (!dialog) return int(QDialog::Rejected);
         dialogCaption = dialog->windowTitle();
-        shown << dialog->TitleEdit->text() << dialog->AutorInfoEdit->text()
-              << dialog->CopyrightInfoEdit->text();
-        if (!title.isEmpty()) dialog->TitleEdit->setText(title);
-        if (!author.isEmpty()) dialog->AutorInfoEdit->setText(author);
+        shown << dialog->findChild<QLineEdit*>("TitleEdit")->text()
+              << dialog->findChild<QLineEdit*>("AutorInfoEdit")->text()
+              << dialog->findChild<QLineEdit*>("CopyrightInfoEdit")->text();
+        if (!title.isEmpty()) dialog->findChild<QLineEdit*>("TitleEdit")->setText(title);
+        if (!author.isEmpty()) dialog->findChild<QLineEdit*>("AutorInfoEdit")->setText(author);
         return int(accept ? QDialog::Accepted : QDialog::Rejected);
     });
     W<QToolButton>(w, "FilePropButton")->click();

@@ -28,9 +28,11 @@
 #include "editor/CheckDialog.h"
 #include "editor/CoreTexts.h"
 #include "editor/FileChecks.h"
+#include "editor/FileCommands.h"
 #include "editor/LanguageChoice.h"
 #include "editor/Ndatdlg.h"
 #include "editor/QuestionDocument.h"
+#include "editor/RecordCommands.h"
 #include "editor/RecordForm.h"
 #include "editor/SearchDialog.h"
 #include "platform/Help.h"
@@ -301,8 +303,8 @@ void TestLanguageSwitch::switchesEveryTextAndBack() {
     QFETCH(QStringList, expected);
     TBorvanFrm w;
     w.setObjectName(QStringLiteral("TBorvanFrm"));
-    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
-    w.GoToRecord(1);
+    QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    w.Records().GoTo(1);
     w.show();
     // Typing not stored yet, in a question line and in the answer edit.
     auto* question = Find<QLineEdit>(&w, QStringLiteral("Question1"));
@@ -476,7 +478,7 @@ void TestLanguageSwitch::messages() {
     QFETCH(QString, tooManyAnswers);
     ScriptedDialogs dialogs;
     TBorvanFrm w;
-    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
     Choose(w, ItemOf(language));
 
     dialogs.inputAnswers.push_back(std::nullopt);
@@ -540,14 +542,14 @@ void TestLanguageSwitch::openDialogsAndHelpFollow() {
     one.right = 'a';
     one.level = 'A';
     WriteQuestionFile(dir_.filePath(QStringLiteral("doppelt.qfd")), {one, one});
-    QVERIFY(w.LoadFile(dir_.filePath(QStringLiteral("doppelt.qfd"))));
+    QVERIFY(w.Files().LoadFile(dir_.filePath(QStringLiteral("doppelt.qfd"))));
     w.show();
     A(w, "Ersetzen1")->trigger();
     auto* search = Find<SearchDialog>(&w, QStringLiteral("SearchDialog"));
     QVERIFY(search->isVisible());
     auto* searchText = Find<QLineEdit>(search, QStringLiteral("ReplaceText"));
     searchText->setText(QStringLiteral("getippt"));
-    w.Checks().Dateiprfen1->trigger();
+    w.Checks().Action()->trigger();
     TCheckDlg* check = w.Checks().Dialog();
     QVERIFY(check && check->isVisible());
     const QString germanHint = check->HintLabel->text();
@@ -584,7 +586,7 @@ void TestLanguageSwitch::mnemonicsUniquePerMenu_data() {
 void TestLanguageSwitch::mnemonicsUniquePerMenu() {
     QFETCH(Language, language);
     TBorvanFrm w;
-    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
     Choose(w, ItemOf(language));
     QCOMPARE(DoubleMnemonics(w.menuBar()->actions()), QString());
     for (const QMenu* menu : w.findChildren<QMenu*>())
@@ -622,7 +624,7 @@ void TestLanguageSwitch::nothingClipped() {
     QFETCH(Language, language);
     UseLanguage(language);
     TBorvanFrm w;
-    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
     w.show();
     QCoreApplication::processEvents();
     VerifyNothingClipped(w);
@@ -630,7 +632,7 @@ void TestLanguageSwitch::nothingClipped() {
     A(w, "Ersetzen1")->trigger();
     auto* search = Find<SearchDialog>(&w, QStringLiteral("SearchDialog"));
     VerifyNothingClipped(*search);
-    w.Checks().Dateiprfen1->trigger();
+    w.Checks().Action()->trigger();
     VerifyNothingClipped(*w.Checks().Dialog());
 
     AboutBox->show();
@@ -690,20 +692,20 @@ void TestLanguageSwitch::undoStepNamesFollow() {
     QFETCH(QStringList, names);
     ScriptedDialogs dialogs;
     TBorvanFrm w;
-    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
-    w.GoToRecord(1);
+    QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    w.Records().GoTo(1);
     w.show();
     auto* question = Find<QLineEdit>(&w, QStringLiteral("Question1"));
     if (step == "edit") {
         QTest::keyClicks(question, QStringLiteral(" neu"));
-        w.GoToRecord(0);
+        w.Records().GoTo(0);
     } else if (step == "take over") {
         QTest::keyClicks(question, QStringLiteral(" neu"));
         A(w, "bernehmen1")->trigger();
     } else if (step == "add answer") {
         Find<QLineEdit>(&w, QStringLiteral("AnswerEdit"))->setText(QStringLiteral("drei"));
         Find<QPushButton>(&w, QStringLiteral("AddAnswerButton"))->click();
-        w.GoToRecord(0);
+        w.Records().GoTo(0);
     } else if (step == "add record") {
         A(w, "Hinzufgen1")->trigger();
     } else if (step == "delete record") {
@@ -751,8 +753,8 @@ void TestLanguageSwitch::undoStepNamesFollow() {
 // the moment; a hint shown since is not overwritten.
 void TestLanguageSwitch::searchResultFollows() {
     TBorvanFrm w;
-    QVERIFY(w.LoadFile(Write(QStringLiteral("zwei.qfd"))));
-    w.GoToRecord(1);
+    QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
+    w.Records().GoTo(1);
     w.show();
     A(w, "Suchen1")->trigger();
     auto* search = Find<SearchDialog>(&w, QStringLiteral("SearchDialog"));

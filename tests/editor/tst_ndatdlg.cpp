@@ -100,43 +100,57 @@ void TestNeueDatDlg::samplesAndCaption() {
     // The form's face, 11 pixels high, for the dialog and everything in it.
     QCOMPARE(dialog.font().pixelSize(), 11);
     QCOMPARE(dialog.font().families(), platform::FormFont().families());
-    QCOMPARE(dialog.TitleEdit->font().pixelSize(), 11);
-    QCOMPARE(dialog.Button3->font().pixelSize(), 11);
-    // The members are the form's components.
-    QCOMPARE(dialog.TitleEdit, dialog.findChild<QLineEdit*>("TitleEdit"));
-    QCOMPARE(dialog.AutorInfoEdit, dialog.findChild<QLineEdit*>("AutorInfoEdit"));
-    QCOMPARE(dialog.CopyrightInfoEdit, dialog.findChild<QLineEdit*>("CopyrightInfoEdit"));
-    QVERIFY(dialog.Button1->isDefault());
-    QVERIFY(!dialog.Button2->isDefault());
-    QVERIFY(!dialog.Button3->isDefault());
+    QCOMPARE(dialog.findChild<QLineEdit*>("TitleEdit")->font().pixelSize(), 11);
+    QCOMPARE(dialog.findChild<QPushButton*>("Button3")->font().pixelSize(), 11);
+    // The three texts go into their edits and come back as they are, longer ones whole.
+    const QString longTitle(40, QLatin1Char('T'));
+    dialog.setValues({longTitle, QStringLiteral("Autor"), QStringLiteral("(c) 2005")});
+    QCOMPARE(dialog.findChild<QLineEdit*>("TitleEdit")->text(), longTitle);
+    QCOMPARE(dialog.findChild<QLineEdit*>("AutorInfoEdit")->text(), QStringLiteral("Autor"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("CopyrightInfoEdit")->text(), QStringLiteral("(c) 2005"));
+    dialog.findChild<QLineEdit*>("AutorInfoEdit")->setText(QStringLiteral("Neu"));
+    const HeaderTexts values = dialog.values();
+    QCOMPARE(values.title, longTitle);
+    QCOMPARE(values.author, QStringLiteral("Neu"));
+    QCOMPARE(values.copyright, QStringLiteral("(c) 2005"));
+    QVERIFY(dialog.findChild<QPushButton*>("Button1")->isDefault());
+    QVERIFY(!dialog.findChild<QPushButton*>("Button2")->isDefault());
+    QVERIFY(!dialog.findChild<QPushButton*>("Button3")->isDefault());
 }
 
 void TestNeueDatDlg::statisticsGroupIsOutOfSight() {
     TNeueDatDlg dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QCOMPARE(dialog.GroupBox1->title(), QStringLiteral("Statistische Daten"));
-    QCOMPARE(dialog.GroupBox1->y(), 160);
-    QVERIFY(dialog.GroupBox1->y() >= dialog.height());
-    QCOMPARE(dialog.Label4->text(), QStringLiteral("Anzahl Fragen: 0"));
-    QCOMPARE(dialog.Label5->text(),
+    QCOMPARE(dialog.findChild<QGroupBox*>("GroupBox1")->title(),
+             QStringLiteral("Statistische Daten"));
+    QCOMPARE(dialog.findChild<QGroupBox*>("GroupBox1")->y(), 160);
+    QVERIFY(dialog.findChild<QGroupBox*>("GroupBox1")->y() >= dialog.height());
+    QCOMPARE(dialog.findChild<QLabel*>("Label4")->text(), QStringLiteral("Anzahl Fragen: 0"));
+    QCOMPARE(dialog.findChild<QLabel*>("Label5")->text(),
              QStringLiteral("Schwierigkeit:   leicht 0 (0%), mittel 0 (0%), schwer 0 (0%), "
                             "ultraschwer 0 (0%) "));
-    QCOMPARE(dialog.Label6->text(), QStringLiteral("Anzahl Schwarze Peter: 0 (0%)"));
-    for (QLabel* label : {dialog.Label4, dialog.Label5, dialog.Label6})
-        QCOMPARE(label->parentWidget(), dialog.GroupBox1);
+    QCOMPARE(dialog.findChild<QLabel*>("Label6")->text(),
+             QStringLiteral("Anzahl Schwarze Peter: 0 (0%)"));
+    for (QLabel* label : {dialog.findChild<QLabel*>("Label4"), dialog.findChild<QLabel*>("Label5"),
+                          dialog.findChild<QLabel*>("Label6")})
+        QCOMPARE(label->parentWidget(), dialog.findChild<QGroupBox*>("GroupBox1"));
     // Nothing of it reaches into the visible area.
-    QVERIFY(!dialog.rect().intersects(dialog.GroupBox1->geometry()));
+    QVERIFY(!dialog.rect().intersects(dialog.findChild<QGroupBox*>("GroupBox1")->geometry()));
 }
 
 void TestNeueDatDlg::tabOrder() {
     TNeueDatDlg dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.TitleEdit));
-    const QList<QWidget*> order = {dialog.AutorInfoEdit, dialog.CopyrightInfoEdit,
-                                   dialog.Button1,       dialog.Button2,
-                                   dialog.Button3,       dialog.TitleEdit};
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(dialog.findChild<QLineEdit*>("TitleEdit")));
+    const QList<QWidget*> order = {dialog.findChild<QLineEdit*>("AutorInfoEdit"),
+                                   dialog.findChild<QLineEdit*>("CopyrightInfoEdit"),
+                                   dialog.findChild<QPushButton*>("Button1"),
+                                   dialog.findChild<QPushButton*>("Button2"),
+                                   dialog.findChild<QPushButton*>("Button3"),
+                                   dialog.findChild<QLineEdit*>("TitleEdit")};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -179,7 +193,9 @@ void TestNeueDatDlg::typingLimit() {
     TNeueDatDlg dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    for (QLineEdit* edit : {dialog.TitleEdit, dialog.AutorInfoEdit, dialog.CopyrightInfoEdit}) {
+    for (QLineEdit* edit :
+         {dialog.findChild<QLineEdit*>("TitleEdit"), dialog.findChild<QLineEdit*>("AutorInfoEdit"),
+          dialog.findChild<QLineEdit*>("CopyrightInfoEdit")}) {
         edit->setFocus();
         edit->setText(start);
         edit->setCursorPosition(cursor);
@@ -199,7 +215,9 @@ void TestNeueDatDlg::programTextIsKeptWhole() {
     const QString longText =
         QStringLiteral("Eine Autoren-Info, die länger ist als sechsunddreißig");
     QVERIFY(longText.size() > TNeueDatDlg::TypingLimit);
-    for (QLineEdit* edit : {dialog.TitleEdit, dialog.AutorInfoEdit, dialog.CopyrightInfoEdit}) {
+    for (QLineEdit* edit :
+         {dialog.findChild<QLineEdit*>("TitleEdit"), dialog.findChild<QLineEdit*>("AutorInfoEdit"),
+          dialog.findChild<QLineEdit*>("CopyrightInfoEdit")}) {
         edit->setText(longText);
         QCOMPARE(edit->text(), longText);
     }
@@ -208,7 +226,7 @@ void TestNeueDatDlg::programTextIsKeptWhole() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QApplication::clipboard()->setText(QStringLiteral("0123456789"));
-    QLineEdit* edit = dialog.TitleEdit;
+    QLineEdit* edit = dialog.findChild<QLineEdit*>("TitleEdit");
     edit->setFocus();
     edit->setText(QString(30, QLatin1Char('t')));
     edit->setCursorPosition(30);
@@ -250,16 +268,17 @@ void TestNeueDatDlg::helpButtonAsksForTopicAndStaysOpen() {
     RecordingHelp help;
     TNeueDatDlg dialog;
     dialog.open();
-    dialog.TitleEdit->setText(QStringLiteral("Mein Titel"));
+    dialog.findChild<QLineEdit*>("TitleEdit")->setText(QStringLiteral("Mein Titel"));
     QSignalSpy finished(&dialog, &QDialog::finished);
-    QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Button3"), Qt::LeftButton);
     QCOMPARE(help.requests.size(), std::size_t(1));
     QCOMPARE(help.requests[0],
              HelpRequest::jump(QStringLiteral("Borvan.hlp"), QStringLiteral("NeueMireloDatei")));
     QVERIFY(dialog.isVisible());
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(dialog.TitleEdit->text(), QStringLiteral("Mein Titel"));
-    QCOMPARE(dialog.AutorInfoEdit->text(), QStringLiteral("Rotkäppchen und der Wolf"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("TitleEdit")->text(), QStringLiteral("Mein Titel"));
+    QCOMPARE(dialog.findChild<QLineEdit*>("AutorInfoEdit")->text(),
+             QStringLiteral("Rotkäppchen und der Wolf"));
 }
 
 namespace {
@@ -286,7 +305,7 @@ void TestNeueDatDlg::failingHelpIsShownAndDialogStays() {
     TNeueDatDlg dialog;
     dialog.open();
     QSignalSpy finished(&dialog, &QDialog::finished);
-    QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Button3"), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QCOMPARE(dialogs.messages[0].text, QStringLiteral("Hilfe nicht erreichbar."));
     QCOMPARE(dialogs.messages[0].type, platform::MsgType::Error);
@@ -330,7 +349,7 @@ void TestNeueDatDlg::helpViewerStaysUsableBesideDialog() {
     } seen;
     WhenModal<TNeueDatDlg>([&](TNeueDatDlg& shown) {
         seen.ran = true;
-        QTest::mouseClick(shown.Button3, Qt::LeftButton);
+        QTest::mouseClick(shown.findChild<QPushButton*>("Button3"), Qt::LeftButton);
         platform::HelpViewer* viewer = platform::CurrentHelpViewer();
         if (viewer) {
             seen.viewerVisible = viewer->isVisible();

@@ -83,7 +83,7 @@ private slots:
         const char* items[] = {"Suchen1", "Weitersuchen1", "Rckwrtssuchen1", "Ersetzen1"};
         for (const char* name : items) QVERIFY2(!A(w, name)->isEnabled(), name);
         QVERIFY(!W(w, "SearchButton")->isEnabled());
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         for (const char* name : items) {
             QVERIFY2(A(w, name)->isEnabled() && A(w, name)->isVisible(), name);
             QVERIFY2(!A(w, name)->statusTip().isEmpty(), name);
@@ -104,7 +104,7 @@ private slots:
     void findNextAndBackwardWithWrap() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(Dialog(w).isVisible());
@@ -160,9 +160,9 @@ private slots:
     void notFoundLeavesRecordAndFormAsTheyWere() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
-        w.GoToRecord(2);
+        w.Records().GoTo(2);
         QLineEdit* line = Edit(w, "Question2");
         line->setFocus();
         QTest::keyClicks(line, QStringLiteral("Quelle und Muendung"));
@@ -184,7 +184,7 @@ private slots:
     void findNextWithoutTextOpensTheWindow() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
         QTest::keyClick(&w, Qt::Key_F3);
         QVERIFY(Dialog(w).isVisible());
@@ -196,7 +196,7 @@ private slots:
     void escapeGivesTheKeyboardBack() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
         QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(QTest::qWaitForWindowActive(&Dialog(w)));
@@ -214,7 +214,7 @@ private slots:
     void replaceOneThenFindTheNext() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
         QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier);
         QVERIFY(Dialog(w).ReplaceMode());
@@ -243,7 +243,7 @@ private slots:
     void replaceAllIsOneStep() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
         const std::vector<TQuestionRecord> before = w.Document().file()->Records;
         A(w, "Ersetzen1")->trigger();
@@ -289,7 +289,7 @@ private slots:
     void confirmationCountsCutTextsAndKeptAnswers() {
         platform::testing::ScriptedDialogs dialogs;
         TBorvanFrm w;
-        QVERIFY(w.LoadFile(Open()));
+        QVERIFY(w.Files().LoadFile(Open()));
         ShowActive(w);
         A(w, "Ersetzen1")->trigger();
         W<QComboBox>(Dialog(w), "SearchText")->setEditText(QStringLiteral("Wien"));
