@@ -3,11 +3,11 @@
 
 #include "about/About.h"
 #include "editor/BorvanFrm.h"
-#include "editor/CommandLine.h"
-#include "editor/ErrorMessages.h"
-#include "editor/Icons.h"
-#include "editor/LanguageChoice.h"
-#include "editor/Names.h"
+#include "editor/commands/CommandLine.h"
+#include "editor/language/ErrorMessages.h"
+#include "editor/language/LanguageChoice.h"
+#include "editor/language/Names.h"
+#include "editor/widgets/Icons.h"
 #include "platform/ErrorHandler.h"
 
 int main(int argc, char** argv) {

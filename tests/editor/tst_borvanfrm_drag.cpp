@@ -10,8 +10,8 @@
 #include "EditorTestSupport.h"
 #include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
-#include "editor/FileCommands.h"
-#include "editor/QuestionDocument.h"
+#include "editor/commands/FileCommands.h"
+#include "editor/document/QuestionDocument.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 using editortest::Find;

@@ -2,7 +2,7 @@
 // command line asks for, Qt's own options included (Qt never sees them).
 #include <QTest>
 
-#include "editor/CommandLine.h"
+#include "editor/commands/CommandLine.h"
 
 using Step = StartRequest::Step;
 Q_DECLARE_METATYPE(StartRequest)

@@ -12,13 +12,13 @@
 #include <memory>
 
 #include "EditorTestSupport.h"
-#include "editor/CheckDialog.h"
-#include "editor/FileChecks.h"
-#include "editor/QuestionDocument.h"
-#include "editor/RecordCommands.h"
-#include "editor/RecordForm.h"
-#include "editor/SearchCommands.h"
-#include "editor/SearchDialog.h"
+#include "editor/commands/FileChecks.h"
+#include "editor/commands/RecordCommands.h"
+#include "editor/commands/SearchCommands.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/widgets/CheckDialog.h"
+#include "editor/widgets/RecordForm.h"
+#include "editor/widgets/SearchDialog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "questions/Mircls.h"
 

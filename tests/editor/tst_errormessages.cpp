@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "editor/ErrorMessages.h"
-#include "editor/Language.h"
+#include "editor/language/ErrorMessages.h"
+#include "editor/language/Language.h"
 #include "platform/ErrorHandler.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "questions/Errors.h"

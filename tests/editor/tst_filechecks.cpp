@@ -14,10 +14,10 @@
 #include "EditorTestSupport.h"
 #include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
-#include "editor/CheckDialog.h"
-#include "editor/FileChecks.h"
-#include "editor/Ndatdlg.h"
-#include "editor/QuestionDocument.h"
+#include "editor/commands/FileChecks.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/widgets/CheckDialog.h"
+#include "editor/widgets/Ndatdlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 using editortest::Find;

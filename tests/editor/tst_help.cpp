@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <stdexcept>
 
-#include "editor/HelpTopics.h"
+#include "editor/language/HelpTopics.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "editor/HelpTopics.h"
+#include "editor/language/HelpTopics.h"
 #include "platform/Help.h"
 #include "platform/HelpViewer.h"
 

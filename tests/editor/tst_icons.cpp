@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "editor/BorvanFrm.h"
-#include "editor/Icons.h"
+#include "editor/widgets/Icons.h"
 
 namespace {
 

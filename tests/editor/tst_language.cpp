@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/Language.h"
+#include "editor/language/Language.h"
 
 namespace {
 constexpr char kPrintSystemLanguage[] = "--print-system-language";

@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "ModalDriver.h"
-#include "editor/HelpTopics.h"
-#include "editor/Ndatdlg.h"
+#include "editor/language/HelpTopics.h"
+#include "editor/widgets/Ndatdlg.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Help.h"

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "EditorTestSupport.h"
-#include "editor/Names.h"
-#include "editor/QuestionDocument.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/language/Names.h"
 #include "questions/Mircls.h"
 
 using editortest::Bytes;

@@ -9,9 +9,9 @@
 #include "EditorTestSupport.h"
 #include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
-#include "editor/QuestionDocument.h"
-#include "editor/SearchCommands.h"
-#include "editor/SearchDialog.h"
+#include "editor/commands/SearchCommands.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/widgets/SearchDialog.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "questions/Mircls.h"
 

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "editor/SearchDialog.h"
+#include "editor/widgets/SearchDialog.h"
 
 class TestSearchDialog : public QObject {
     Q_OBJECT

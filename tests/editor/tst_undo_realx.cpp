@@ -13,7 +13,7 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "editor/BorvanFrm.h"
-#include "editor/QuestionDocument.h"
+#include "editor/document/QuestionDocument.h"
 
 using editortest::Bytes;
 using editortest::Find;

@@ -1,4 +1,4 @@
-#include "editor/RecordForm.h"
+#include "editor/widgets/RecordForm.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -9,8 +9,8 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
-#include "editor/AnswerListBox.h"
-#include "editor/DosText.h"
+#include "editor/language/DosText.h"
+#include "editor/widgets/AnswerListBox.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"

@@ -1,4 +1,4 @@
-#include "editor/QuestionDocument.h"
+#include "editor/document/QuestionDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "editor/DosText.h"
-#include "editor/Names.h"
+#include "editor/language/DosText.h"
+#include "editor/language/Names.h"
 #include "questions/AsciiText.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "editor/LanguageChoice.h"
+#include "editor/language/LanguageChoice.h"
 
-#include "editor/HelpTopics.h"
-#include "editor/Names.h"
+#include "editor/language/HelpTopics.h"
+#include "editor/language/Names.h"
 #include "platform/ErrorHandler.h"
 
 void UseLanguage(Language language) {

@@ -1,4 +1,4 @@
-#include "editor/HelpTopics.h"
+#include "editor/language/HelpTopics.h"
 
 // Resources of a static library must be pulled in by name, outside any namespace.
 static void InitHelpPages() {

@@ -1,4 +1,4 @@
-#include "editor/Icons.h"
+#include "editor/widgets/Icons.h"
 
 #include <QFile>
 #include <QHash>

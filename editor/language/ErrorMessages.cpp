@@ -1,4 +1,4 @@
-#include "editor/ErrorMessages.h"
+#include "editor/language/ErrorMessages.h"
 
 #include <QCoreApplication>
 #include <optional>

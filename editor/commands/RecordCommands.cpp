@@ -1,4 +1,4 @@
-#include "editor/RecordCommands.h"
+#include "editor/commands/RecordCommands.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "editor/QuestionDocument.h"
-#include "editor/RecordForm.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/widgets/RecordForm.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 #include "questions/AsciiText.h"

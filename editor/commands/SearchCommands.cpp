@@ -1,14 +1,14 @@
-#include "editor/SearchCommands.h"
+#include "editor/commands/SearchCommands.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "editor/CoreTexts.h"
-#include "editor/DosText.h"
-#include "editor/QuestionDocument.h"
-#include "editor/RecordCommands.h"
-#include "editor/RecordForm.h"
-#include "editor/SearchDialog.h"
+#include "editor/commands/RecordCommands.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/language/CoreTexts.h"
+#include "editor/language/DosText.h"
+#include "editor/widgets/RecordForm.h"
+#include "editor/widgets/SearchDialog.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 #include "questions/RecordFields.h"

@@ -1,4 +1,4 @@
-#include "editor/Ndatdlg.h"
+#include "editor/widgets/Ndatdlg.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

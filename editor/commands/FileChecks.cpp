@@ -1,4 +1,4 @@
-#include "editor/FileChecks.h"
+#include "editor/commands/FileChecks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QUndoStack>
 
-#include "editor/CheckDialog.h"
-#include "editor/CoreTexts.h"
-#include "editor/QuestionDocument.h"
-#include "editor/RecordCommands.h"
-#include "editor/RecordForm.h"
+#include "editor/commands/RecordCommands.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/language/CoreTexts.h"
+#include "editor/widgets/CheckDialog.h"
+#include "editor/widgets/RecordForm.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
 

@@ -1,4 +1,4 @@
-#include "editor/SearchDialog.h"
+#include "editor/widgets/SearchDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

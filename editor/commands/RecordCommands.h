@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "editor/QuestionDocument.h"
+#include "editor/document/QuestionDocument.h"
 #include "questions/Mircls.h"
 
 class RecordForm;

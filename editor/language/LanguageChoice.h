@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Language.h"
+#include "editor/language/Language.h"
 
 // Makes the editor speak the language: its texts and Qt's, the help pages and the
 // application's title. Every window follows once the event loop delivers the change.

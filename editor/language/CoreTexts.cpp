@@ -1,4 +1,4 @@
-#include "editor/CoreTexts.h"
+#include "editor/language/CoreTexts.h"
 
 #include <QCoreApplication>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "editor/AnswerListBox.h"
+#include "editor/widgets/AnswerListBox.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>

@@ -1,4 +1,4 @@
-#include "editor/CommandLine.h"
+#include "editor/commands/CommandLine.h"
 
 #include <QFile>
 #include <QUrl>

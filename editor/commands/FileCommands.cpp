@@ -1,12 +1,12 @@
-#include "editor/FileCommands.h"
+#include "editor/commands/FileCommands.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "editor/DosText.h"
-#include "editor/FileChecks.h"
-#include "editor/Ndatdlg.h"
-#include "editor/QuestionDocument.h"
+#include "editor/commands/FileChecks.h"
+#include "editor/document/QuestionDocument.h"
+#include "editor/language/DosText.h"
+#include "editor/widgets/Ndatdlg.h"
 #include "platform/ErrorHandler.h"
 #include "questions/AsciiText.h"
 #include "questions/Mircls.h"

@@ -1,11 +1,11 @@
-#include "editor/HelpCommands.h"
+#include "editor/commands/HelpCommands.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include "about/About.h"
 #include "about/WebPage.h"
-#include "editor/CommandLine.h"
+#include "editor/commands/CommandLine.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/Shell.h"

@@ -1,4 +1,4 @@
-#include "editor/Language.h"
+#include "editor/language/Language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

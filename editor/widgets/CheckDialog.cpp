@@ -1,4 +1,4 @@
-#include "editor/CheckDialog.h"
+#include "editor/widgets/CheckDialog.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "editor/CoreTexts.h"
+#include "editor/language/CoreTexts.h"
 #include "platform/Fonts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/EditCommands.h"
+#include "editor/commands/EditCommands.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "editor/RecordForm.h"
+#include "editor/widgets/RecordForm.h"
 #include "platform/ErrorHandler.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/Language.h"
+#include "editor/language/Language.h"
 #include "platform/Help.h"
 
 // Borvan's help: the pages built into the program (help/, in English and French under
