@@ -460,14 +460,14 @@ std::string WithCount(std::string_view label, std::int32_t count, std::int32_t w
 // value, since the code page's other bytes may not even be visible.
 std::string CodeText(char code) {
     const auto byte = static_cast<unsigned char>(code);
-    if (byte >= 0x20 && byte < 0x7F) return "\"" + std::string(1, code) + "\"";
+    if (byte >= 0x20 && byte < 0x7F) return std::string{'"', code, '"'};
     char hex[16];
     std::snprintf(hex, sizeof hex, "Byte 0x%02X", byte);
     return hex;
 }
 
 std::string Letter(char code) {
-    return "(" + std::string(1, code) + ")";
+    return std::string{'(', code, ')'};
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TMireloFile MakeFile(int n) {
     TMireloFile file;
     for (int i = 0; i < n; ++i) {
         file.Append();
-        file.WorkRecord.Line1 = "Q" + std::to_string(i);
+        file.WorkRecord.Line1 = std::string("Q").append(std::to_string(i));
     }
     if (n > 0) file.First();
     return file;
