@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -56,6 +57,13 @@ constexpr SearchOptions kWord{false, true, false};
 constexpr SearchOptions kUmlauts{false, false, true};
 constexpr SearchOptions kCaseUmlauts{true, false, true};
 constexpr SearchOptions kWordUmlauts{false, true, true};
+
+// A failing row shows its name and texts.
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name << ": \"" << c.needle << "\" in \"" << c.text << "\" (case "
+         << c.options.matchCase << ", whole words " << c.options.wholeWord << ", umlauts "
+         << c.options.umlauts << ") -> \"" << c.marked << '"';
+}
 
 class SearchTextTest : public testing::TestWithParam<TextCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct FoldCase {
     const char* folded;  // UTF-8 of the expected DOS text
 };
 
+// A failing row shows its texts and switches.
+void PrintTo(const FoldCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" case " << (c.caseFold ? "folded" : "kept") << ", umlauts "
+         << (c.umlauts ? "spelled out" : "kept") << " -> \"" << c.folded << '"';
+}
+
 class TextFoldTest : public testing::TestWithParam<FoldCase> {};
 
 TEST_P(TextFoldTest, FoldsAsAPersonReads) {
@@ -29,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                     FoldCase{"Größe ÄÖÜ Ça É Ñ Å Æ", true, false, "größe äöü ça é ñ å æ"},
                     FoldCase{"Größe Äpfel Übel Öl", false, true, "Groesse Aepfel Uebel Oel"},
                     FoldCase{"Größe Äpfel Übel Öl", true, true, "groesse aepfel uebel oel"},
-                    FoldCase{"", true, true, ""}));
+                    FoldCase{"", true, true, ""}),
+    [](const testing::TestParamInfo<FoldCase>& info) {
+        const FoldCase& c = info.param;
+        return std::string(*c.text ? "Text" : "Empty") + (c.caseFold ? "CaseFolded" : "CaseKept") +
+               (c.umlauts ? "UmlautsSpelledOut" : "UmlautsKept");
+    });
 
 TEST(TextFold, OffsetsMapEveryFoldedByteBackToItsSource) {
     std::vector<std::uint32_t> offsets;
