@@ -28,8 +28,10 @@ TMireloFile MakeFile(int n, int current = 0) {
 // The files' order as their Line1 texts, "3 0 1 2".
 std::string Order(const TMireloFile& file) {
     std::string order;
-    for (const TQuestionRecord& r : file.Records)
-        order += (order.empty() ? "" : " ") + r.Line1.str();
+    for (const TQuestionRecord& r : file.Records) {
+        if (!order.empty()) order += ' ';
+        order += r.Line1.str();
+    }
     return order;
 }
 

@@ -24,7 +24,7 @@ inline std::string Quote(const std::string& arg) {
 
 inline Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
     std::string command = Quote(BORVAN_CLI);
-    for (const auto& arg : args) command += " " + Quote(arg);
+    for (const auto& arg : args) (command += ' ') += Quote(arg);
     command += " >" + Quote(dir / ".out") + " 2>" + Quote(dir / ".err");
     const int status = std::system(command.c_str());
     Result result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(dir / ".out"),
