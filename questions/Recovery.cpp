@@ -44,7 +44,8 @@ std::string ReadablePart(std::string_view filePath) {
         while (cut > 0 && (static_cast<unsigned char>(part[cut]) & 0xC0) == 0x80) --cut;
         part.resize(cut);
     }
-    if (part.empty() || part[0] == '.') part.insert(0, "_");  // never hidden like a temporary
+    // Never hidden like a temporary.
+    if (part.empty() || part[0] == '.') part.insert(part.begin(), '_');
     return part;
 }
 
@@ -123,8 +124,10 @@ ERecoveryCopyDamaged::ERecoveryCopyDamaged(const std::string& path)
     : EMireloError("Die Wiederherstellungskopie „" + path + "“ ist beschädigt."), Path(path) {}
 
 std::string RecoveryCopyPath(std::string_view folder, std::string_view filePath) {
-    return JoinName(folder,
-                    ReadablePart(filePath) + "-" + Hex16(Fnv1a(filePath)) + std::string(kSuffix));
+    std::string name = ReadablePart(filePath);
+    (name += '-') += Hex16(Fnv1a(filePath));
+    name += kSuffix;
+    return JoinName(folder, name);
 }
 
 std::string UnnamedRecoveryCopyPath(std::string_view folder, unsigned n) {
