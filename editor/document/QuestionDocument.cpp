@@ -20,6 +20,26 @@ std::string Encoded(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
 
+std::vector<std::int32_t> SortedRows(std::vector<std::int32_t> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// The records whose texts the changes replace.
+std::vector<std::int32_t> TextRows(const std::vector<TextChange>& changes) {
+    std::vector<std::int32_t> rows;
+    rows.reserve(changes.size());
+    for (const TextChange& c : changes) rows.push_back(c.record);
+    return SortedRows(std::move(rows));
+}
+
+// A step on many records: named by their number, or as one question.
+StepName CountName(const char* one, const char* many, std::size_t count) {
+    if (count == 1) return {"QuestionDocument", one};
+    return {"QuestionDocument", many, static_cast<int>(count)};
+}
+
 }  // namespace
 
 QString StepName::text() const {
@@ -65,6 +85,7 @@ private:
     void Redo(TMireloFile& file) override { Put(file, after_); }
     void Put(TMireloFile& file, const TQuestionRecord& record) {
         file.Records[static_cast<std::size_t>(index_)] = record;
+        emit document_.recordsChanged({index_});
         Show(index_);
     }
     int index_;
@@ -82,10 +103,12 @@ public:
 private:
     void Undo(TMireloFile& file) override {
         file.Records.pop_back();
+        emit document_.recordsRemoved({file.Count()});
         Show(from_);
     }
     void Redo(TMireloFile& file) override {
         file.Records.push_back(added_);
+        emit document_.recordsInserted({file.Count() - 1});
         Show(file.Count() - 1);
     }
     int from_;  // the record shown before the add
@@ -104,10 +127,12 @@ public:
 private:
     void Undo(TMireloFile& file) override {
         file.Records.insert(file.Records.begin() + index_, deleted_);
+        emit document_.recordsInserted({index_});
         Show(index_);
     }
     void Redo(TMireloFile& file) override {
         file.Records.erase(file.Records.begin() + index_);
+        emit document_.recordsRemoved({index_});
         // As the delete command itself: the last record becomes current.
         Show(file.Count() - 1);
     }
@@ -159,11 +184,18 @@ public:
 private:
     void Undo(TMireloFile& file) override {
         for (const Change& c : changes_) file.Records[static_cast<std::size_t>(c.index)] = c.before;
+        emit document_.recordsChanged(Rows());
         Show(changes_.front().index);
     }
     void Redo(TMireloFile& file) override {
         for (const Change& c : changes_) file.Records[static_cast<std::size_t>(c.index)] = c.after;
+        emit document_.recordsChanged(Rows());
         Show(changes_.front().index);
+    }
+    std::vector<std::int32_t> Rows() const {
+        std::vector<std::int32_t> rows;
+        for (const Change& c : changes_) rows.push_back(c.index);
+        return SortedRows(std::move(rows));
     }
     std::vector<Change> changes_;
 };
@@ -180,9 +212,69 @@ private:
     void Redo(TMireloFile& file) override { Exchange(file); }
     void Exchange(TMireloFile& file) {
         ExchangeTexts(file.Records, changes_);
+        emit document_.recordsChanged(TextRows(changes_));
         Show(changes_.front().record);
     }
     std::vector<TextChange> changes_;
+};
+
+// A new order of the records; undoing puts each back. The shown record goes with its row.
+class QuestionDocument::ReorderStep : public Step {
+public:
+    ReorderStep(QuestionDocument& document, const StepName& name, Reordering reordering)
+        : Step(document, name), reordering_(std::move(reordering)) {}
+
+private:
+    void Undo(TMireloFile& file) override { Apply(file, Inverse(reordering_)); }
+    void Redo(TMireloFile& file) override { Apply(file, reordering_); }
+    void Apply(TMireloFile& file, const Reordering& reordering) {
+        ApplyReordering(file, reordering);
+        emit document_.recordsMoved(reordering);
+        Show(file.Current);
+    }
+    Reordering reordering_;
+};
+
+// Records that the file holds on one side of the step only: after it (duplicating) or
+// before it (deleting many).
+class QuestionDocument::InsertManyStep : public Step {
+public:
+    InsertManyStep(QuestionDocument& document, const StepName& name, RecordRows records,
+                   bool inserts)
+        : Step(document, name), records_(std::move(records)), inserts_(inserts) {}
+
+private:
+    void Undo(TMireloFile& file) override { inserts_ ? Remove(file) : Insert(file); }
+    void Redo(TMireloFile& file) override { inserts_ ? Insert(file) : Remove(file); }
+    void Insert(TMireloFile& file) {
+        InsertRecords(file, records_);
+        emit document_.recordsInserted(records_.rows);
+        Show(records_.rows.front());
+    }
+    void Remove(TMireloFile& file) {
+        DeleteRecords(file, records_.rows);
+        emit document_.recordsRemoved(records_.rows);
+        Show(file.Current);
+    }
+    RecordRows records_;
+    bool inserts_;
+};
+
+// Holds the levels that are not in the file; each way exchanges them with the file's.
+class QuestionDocument::LevelsStep : public Step {
+public:
+    LevelsStep(QuestionDocument& document, const StepName& name, LevelChange change)
+        : Step(document, name), change_(std::move(change)) {}
+
+private:
+    void Undo(TMireloFile& file) override { Exchange(file); }
+    void Redo(TMireloFile& file) override { Exchange(file); }
+    void Exchange(TMireloFile& file) {
+        ExchangeLevels(file, change_);
+        emit document_.recordsChanged(change_.rows);
+        Show(change_.rows.front());
+    }
+    LevelChange change_;
 };
 
 QuestionDocument::QuestionDocument(QObject* parent)
@@ -269,6 +361,7 @@ void QuestionDocument::load(const QString& name) {
     readAsRaf_ = UpperAscii(FileExtension(Encoded(name))) == ".RAF";
     undoStack_->setClean();
     updateModified();
+    emit recordsReset();
     if (!wasOpen) emit openChanged(true);
     emit fileNameChanged(fileName_);
     emit statusChanged();
@@ -292,6 +385,7 @@ void QuestionDocument::newFile(const QString& title, const QString& author,
     // Never saved: no point of the history is the saved state.
     undoStack_->resetClean();
     updateModified();
+    emit recordsReset();
     if (!wasOpen) emit openChanged(true);
     emit fileNameChanged(fileName_);
     emit statusChanged();
@@ -304,6 +398,7 @@ void QuestionDocument::close() {
     undoStack_->setClean();
     file_.reset();
     updateModified();
+    emit recordsReset();
     emit openChanged(false);
 }
 
@@ -406,10 +501,12 @@ void QuestionDocument::storeRecord(const TQuestionRecord& record, const StepName
     // Committed at once, so that the list and the history agree.
     file_->Commit();
     editsPending_ = false;
-    if (!(record == before))
+    if (!(record == before)) {
         undoStack_->push(
             new EditStep(*this, stepName.isEmpty() ? EditStepName(index, before, record) : stepName,
                          index, before, record));
+        emit recordsChanged({index});
+    }
     updateModified();
 }
 
@@ -469,6 +566,7 @@ void QuestionDocument::appendRecord() {
     syncWorkRecord();
     file_->Append();
     undoStack_->push(new AddStep(*this, from, file_->WorkRecord));
+    emit recordsInserted({file_->Count() - 1});
     emit statusChanged();
     emit recordChanged();
 }
@@ -480,7 +578,10 @@ void QuestionDocument::deleteCurrentRecord() {
     const bool removes = file_->Count() >= 2;
     const TQuestionRecord deleted = file_->WorkRecord;
     file_->DeleteCurrent();
-    if (removes) undoStack_->push(new DeleteStep(*this, index, deleted));
+    if (removes) {
+        undoStack_->push(new DeleteStep(*this, index, deleted));
+        emit recordsRemoved({index});
+    }
     emit statusChanged();
     emit recordChanged();
 }
@@ -521,7 +622,10 @@ void QuestionDocument::replaceRecords(const StepName& undoText,
         slot = std::move(record);
     }
     if (changes.empty()) return;
+    std::vector<std::int32_t> rows;
+    for (const ReplaceStep::Change& c : changes) rows.push_back(c.index);
     undoStack_->push(new ReplaceStep(*this, undoText, std::move(changes)));
+    emit recordsChanged(SortedRows(std::move(rows)));
     // The shown record may be one of them.
     file_->GetRecord(file_->Current);
     emit recordChanged();
@@ -535,9 +639,115 @@ void QuestionDocument::replaceTexts(const StepName& undoText, std::vector<TextCh
                   [this](const TextChange& c) { return c.record < 0 || c.record >= count(); });
     if (changes.empty()) return;
     ExchangeTexts(file_->Records, changes);
+    std::vector<std::int32_t> rows = TextRows(changes);
     undoStack_->push(new TextsStep(*this, undoText, std::move(changes)));
+    emit recordsChanged(rows);
     // The shown record may be one of them.
     file_->GetRecord(file_->Current);
+    emit recordChanged();
+}
+
+// ---------------------------------------------------------------------------------------
+// Many records at a time
+
+bool QuestionDocument::prepareMany() {
+    if (!file_) return false;
+    requestStore();
+    syncWorkRecord();
+    return true;
+}
+
+void QuestionDocument::reorder(const StepName& name, Reordering reordering) {
+    if (reordering.empty()) return;
+    const Reordering told = reordering;
+    undoStack_->push(new ReorderStep(*this, name, std::move(reordering)));
+    emit recordsMoved(told);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::moveRecordsUp(const std::vector<std::int32_t>& rows) {
+    if (!prepareMany()) return;
+    const std::size_t count = SelectedRows(*file_, rows).size();
+    reorder(
+        CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage nach oben verschieben"),
+                  QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen nach oben verschieben"), count),
+        MoveUp(*file_, rows));
+}
+
+void QuestionDocument::moveRecordsDown(const std::vector<std::int32_t>& rows) {
+    if (!prepareMany()) return;
+    const std::size_t count = SelectedRows(*file_, rows).size();
+    reorder(
+        CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage nach unten verschieben"),
+                  QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen nach unten verschieben"), count),
+        MoveDown(*file_, rows));
+}
+
+void QuestionDocument::moveRecordsBefore(const std::vector<std::int32_t>& rows,
+                                         std::int32_t destination) {
+    if (!prepareMany()) return;
+    const std::size_t count = SelectedRows(*file_, rows).size();
+    reorder(CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage verschieben"),
+                      QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen verschieben"), count),
+            MoveBefore(*file_, rows, destination));
+}
+
+void QuestionDocument::sortRecords(SortKey key) {
+    if (!prepareMany()) return;
+    const char* name = QT_TRANSLATE_NOOP("QuestionDocument", "Datei nach Stufe sortieren");
+    if (key == SortKey::Question)
+        name = QT_TRANSLATE_NOOP("QuestionDocument", "Datei nach Frage sortieren");
+    else if (key == SortKey::RightAnswer)
+        name = QT_TRANSLATE_NOOP("QuestionDocument", "Datei nach richtiger Antwort sortieren");
+    reorder({"QuestionDocument", name}, SortFile(*file_, key));
+}
+
+std::vector<std::int32_t> QuestionDocument::duplicateRecords(
+    const std::vector<std::int32_t>& rows) {
+    if (!prepareMany()) return {};
+    RecordRows copies = Duplicate(*file_, rows);
+    if (copies.rows.empty()) return {};
+    std::vector<std::int32_t> added = copies.rows;
+    undoStack_->push(new InsertManyStep(
+        *this,
+        CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage duplizieren"),
+                  QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen duplizieren"), added.size()),
+        std::move(copies), true));
+    emit recordsInserted(added);
+    emit statusChanged();
+    emit recordChanged();
+    return added;
+}
+
+void QuestionDocument::deleteRecords(const std::vector<std::int32_t>& rows) {
+    if (!prepareMany()) return;
+    RecordRows deleted = DeleteRecords(*file_, rows);
+    if (deleted.rows.empty()) return;
+    const std::vector<std::int32_t> removed = deleted.rows;
+    undoStack_->push(new InsertManyStep(
+        *this,
+        CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage löschen"),
+                  QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen löschen"), removed.size()),
+        std::move(deleted), false));
+    emit recordsRemoved(removed);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+void QuestionDocument::setLevels(const std::vector<std::int32_t>& rows, char level) {
+    if (!prepareMany()) return;
+    const std::size_t count = SelectedRows(*file_, rows).size();
+    LevelChange change = SetLevels(*file_, rows, level);
+    if (change.rows.empty()) return;
+    const std::vector<std::int32_t> changed = change.rows;
+    undoStack_->push(new LevelsStep(
+        *this,
+        CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Stufe einer Frage setzen"),
+                  QT_TRANSLATE_NOOP("QuestionDocument", "Stufe von %1 Fragen setzen"), count),
+        std::move(change)));
+    emit recordsChanged(changed);
+    emit statusChanged();
     emit recordChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "questions/Mircls.h"
+#include "questions/Operations.h"
 #include "questions/Search.h"
 
 class QUndoStack;
@@ -117,6 +118,22 @@ public:
     // the texts they replace.
     void replaceTexts(const StepName& undoText, std::vector<TextChange> changes);
 
+    // Commands on many records at a time, as the question list gives them; rows are record
+    // indexes from 0, in any order. Each stores the shown record first and is one undo step;
+    // the shown record stays the same record where it stays in the file.
+    void moveRecordsUp(const std::vector<std::int32_t>& rows);
+    void moveRecordsDown(const std::vector<std::int32_t>& rows);
+    // Moves them, in their order, before the record at destination (count(): to the end).
+    void moveRecordsBefore(const std::vector<std::int32_t>& rows, std::int32_t destination);
+    // Inserts copies after the last of them and gives the copies' rows; throws ELimitError
+    // (nothing changes) when the file would hold more than MaxRecords.
+    std::vector<std::int32_t> duplicateRecords(const std::vector<std::int32_t>& rows);
+    void deleteRecords(const std::vector<std::int32_t>& rows);
+    // level: 'A' to 'D'.
+    void setLevels(const std::vector<std::int32_t>& rows, char level);
+    // Reorders the file's records by the key, stably.
+    void sortRecords(SortKey key);
+
     void undo();
     void redo();
 
@@ -143,6 +160,16 @@ signals:
     void statusChanged();
     // Undo or redo changed the header texts.
     void headerChanged();
+    // The records' changes, each told after it is made, so that a view of all records
+    // updates only these rows. Rows ascend.
+    // Another file (or none) is open: every row is new.
+    void recordsReset();
+    // Rows in the numbering after the insertion.
+    void recordsInserted(const std::vector<std::int32_t>& rows);
+    // Rows in the numbering before the removal.
+    void recordsRemoved(const std::vector<std::int32_t>& rows);
+    void recordsChanged(const std::vector<std::int32_t>& rows);
+    void recordsMoved(const Reordering& reordering);
 
 private:
     class Step;
@@ -152,12 +179,18 @@ private:
     class HeaderStep;
     class ReplaceStep;
     class TextsStep;
+    class ReorderStep;
+    class InsertManyStep;
+    class LevelsStep;
 
     void requestStore();
     void syncWorkRecord();
     void updateModified();
     void showRecord(int index);
     void resetHistory();
+    // Before a command on many records: the shown record stored and in the list.
+    bool prepareMany();
+    void reorder(const StepName& name, Reordering reordering);
 
     std::unique_ptr<TMireloFile> file_;
     QString fileName_;
