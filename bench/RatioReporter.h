@@ -14,7 +14,7 @@
 struct RatioPair {
     const char* measured;  // benchmark function names, e.g. "BM_LoadRaf"
     const char* floor;
-    double goal;  // the ratio the figure should not pass
+    double goal;  // the ratio the figure should not pass; 0: none (the figure is told only)
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -43,10 +43,12 @@ public:
             for (const RatioPair& other : pairs_)
                 if (&other != &p && std::string(other.measured) == p.measured)
                     name += std::string(" / ") + (p.floor + 3);
-            std::printf(
-                "  %-22s %6.2f; %6.2f  (goal at most %.1f; real %.3f / %.3f, CPU %.3f / %.3f)\n",
-                name.c_str(), m->second.real / f->second.real, m->second.cpu / f->second.cpu,
-                p.goal, m->second.real, f->second.real, m->second.cpu, f->second.cpu);
+            char goal[40] = "no goal";
+            if (p.goal > 0) std::snprintf(goal, sizeof goal, "goal at most %.1f", p.goal);
+            std::printf("  %-22s %6.2f; %6.2f  (%s; real %.3f / %.3f, CPU %.3f / %.3f)\n",
+                        name.c_str(), m->second.real / f->second.real,
+                        m->second.cpu / f->second.cpu, goal, m->second.real, f->second.real,
+                        m->second.cpu, f->second.cpu);
         }
     }
 
