@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "editor/QuestionDocument.h"
+#include "editor/document/QuestionDocument.h"
 #include "editor/commands/ListCommands.h"
 #include "editor/widgets/QuestionList.h"
 #include "editor/widgets/QuestionListModel.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "EditorTestSupport.h"
-#include "editor/QuestionDocument.h"
+#include "editor/document/QuestionDocument.h"
 #include "editor/commands/ListCommands.h"
 #include "editor/widgets/QuestionListModel.h"
 #include "questions/Errors.h"
