@@ -10,10 +10,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
+#include <QSplitter>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/HelpCommands.h"
+#include "editor/commands/ListCommands.h"
 #include "editor/commands/RecordCommands.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
@@ -31,6 +34,7 @@
 #include "editor/language/Names.h"
 #include "editor/widgets/AnswerListBox.h"
 #include "editor/widgets/Icons.h"
+#include "editor/widgets/QuestionList.h"
 #include "editor/widgets/RecordForm.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
@@ -53,10 +57,11 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
       ui(std::make_unique<Ui::TBorvanFrm>()),
       document_(new QuestionDocument(this)) {
     ui->setupUi(this);
-    // Single border, system menu and minimise box only.
+    // System menu, minimise and maximise box; the window takes its size from the form
+    // alone while the question list is hidden.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     SetFonts();
     SetIcons();
     Form().FitCaptions();
@@ -73,6 +78,8 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     search_ = new SearchCommands(*document_, Form(), *records_, *this,
                                  [this](const QString& hint) { DisplayHint(hint); });
     files_ = std::make_unique<FileCommands>(*document_, *checks_, this);
+    MakeListArea();
+    listCommands_ = new ListCommands(*document_, *records_, *list_);
 
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
@@ -90,7 +97,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
 
     platform::RunCommand([&] { FormCreate(arguments); });
 
-    setFixedSize(sizeHint());
+    ArrangeBars();
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -156,6 +163,9 @@ void TBorvanFrm::ConnectCommands() {
     const auto step = [this](QAction* item) {
         return [this, item] { records_->Step(item->property("tag").toInt()); };
     };
+    const auto level = [this](char code) {
+        return [this, code] { listCommands_->SetLevel(code); };
+    };
     const auto language = [](QAction* item) {
         return [item] { UseLanguage(LanguageOfTag(item->property("tag").toInt())); };
     };
@@ -180,6 +190,8 @@ void TBorvanFrm::ConnectCommands() {
         // Ansicht: each item shows or hides its bar, as it is checked.
         {ui->Symbolleiste1, {}, [this] { ArrangeBars(); }},
         {ui->Statusleiste1, {}, [this] { ArrangeBars(); }},
+        {ui->Fragenliste1, {}, [this] { ArrangeBars(); }},
+        {ui->Listefiltern1, {}, [this] { FilterList(); }},
         // Datensatz
         {ui->Erster1, {ui->FirstButton}, step(ui->Erster1)},
         {ui->Voriger1, {ui->PreviousButton}, step(ui->Voriger1)},
@@ -189,6 +201,17 @@ void TBorvanFrm::ConnectCommands() {
         {ui->Hinzufgen1, {ui->AddButton}, step(ui->Hinzufgen1)},
         {ui->Entfernen1, {ui->DeleteButton}, step(ui->Entfernen1)},
         {ui->bernehmen1, {ui->PostButton}, step(ui->bernehmen1)},
+        {ui->Ausgewhltelschen1, {}, [this] { listCommands_->DeleteSelected(); }},
+        {ui->StufeA1, {}, level('A')},
+        {ui->StufeB1, {}, level('B')},
+        {ui->StufeC1, {}, level('C')},
+        {ui->StufeD1, {}, level('D')},
+        {ui->Duplizieren1, {}, [this] { listCommands_->Duplicate(); }},
+        {ui->Nachoben1, {}, [this] { listCommands_->MoveUp(); }},
+        {ui->Nachunten1, {}, [this] { listCommands_->MoveDown(); }},
+        {ui->nachStufe1, {}, [this] { listCommands_->SortFile(SortKey::Level); }},
+        {ui->nachFrage1, {}, [this] { listCommands_->SortFile(SortKey::Question); }},
+        {ui->nachRichtigerAntwort1, {}, [this] { listCommands_->SortFile(SortKey::RightAnswer); }},
         {ui->Suchen1, {ui->SearchButton}, [this] { search_->Find(); }},
         {ui->Weitersuchen1, {}, [this] { search_->FindNext(SearchDirection::Forward); }},
         {ui->Rckwrtssuchen1, {}, [this] { search_->FindNext(SearchDirection::Backward); }},
@@ -411,9 +434,29 @@ void TBorvanFrm::UpdateActions() {
     enable({ui->Erster1, ui->Voriger1}, open && c > 0);
     enable({ui->Nchster1, ui->Letzter1}, open && c < n - 1);
     enable({ui->Entfernen1}, open && n > 0);
-    enable({ui->Hinzufgen1, ui->Gehezu1, ui->Suchen1, ui->Weitersuchen1, ui->Rckwrtssuchen1,
-            ui->Ersetzen1, checks_->Action()},
+    enable({ui->Hinzufgen1,
+            ui->Gehezu1,
+            ui->Suchen1,
+            ui->Weitersuchen1,
+            ui->Rckwrtssuchen1,
+            ui->Ersetzen1,
+            checks_->Action(),
+            ui->Listefiltern1,
+            ui->StufeA1,
+            ui->StufeB1,
+            ui->StufeC1,
+            ui->StufeD1,
+            ui->Stufesetzen1->menuAction(),
+            ui->Duplizieren1,
+            ui->Nachoben1,
+            ui->Nachunten1,
+            ui->Dateisortieren1->menuAction(),
+            ui->nachStufe1,
+            ui->nachFrage1,
+            ui->nachRichtigerAntwort1},
            open);
+    // A file keeps one record.
+    enable({ui->Ausgewhltelschen1}, open && n > 1);
 
     const RecordCommands::UndoState state = records_->Undoable();
     ui->Rckgngig1->setEnabled(state.canUndo);
@@ -452,6 +495,7 @@ void TBorvanFrm::SetFileOpen(bool open) {
     for (QWidget* w : fileWidgets) w->setVisible(open);
     FitHintPanel();
     ShowWindowHint();
+    if (listSplitter_) ArrangeBars();
 }
 
 void TBorvanFrm::FitHintPanel() {
@@ -470,17 +514,88 @@ void TBorvanFrm::ShowWindowHint() {
 // ---------------------------------------------------------------------------------------
 // View menu
 
+void TBorvanFrm::MakeListArea() {
+    // The form keeps its size at the top of the splitter; it may be pushed up under the
+    // list's pane, never stretched.
+    auto* formArea = new QWidget;
+    formArea->setObjectName(QStringLiteral("FormArea"));
+    ui->MainPanel->setParent(formArea);
+    ui->MainPanel->move(0, 0);
+    ui->MainPanel->show();
+    formArea->setMinimumWidth(ui->MainPanel->width());
+    formArea->setMaximumHeight(ui->MainPanel->height());
+    list_ = new QuestionList;
+    listSplitter_ = new QSplitter(Qt::Vertical);
+    listSplitter_->setObjectName(QStringLiteral("ListSplitter"));
+    listSplitter_->setChildrenCollapsible(false);
+    listSplitter_->addWidget(formArea);
+    listSplitter_->addWidget(list_);
+    listSplitter_->setStretchFactor(0, 0);
+    listSplitter_->setStretchFactor(1, 1);
+    // The bars keep their size at the left, as the form does.
+    ui->Panel1->setFixedSize(ui->Panel1->size());
+    ui->Panel2->setFixedSize(ui->Panel2->size());
+    auto* layout = new QVBoxLayout(ui->ClientArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ui->Panel1, 0, Qt::AlignLeft);
+    layout->addWidget(listSplitter_, 1);
+    layout->addWidget(ui->Panel2, 0, Qt::AlignLeft);
+}
+
 void TBorvanFrm::ArrangeBars() {
-    // The record form keeps its size; the window grows and shrinks by the bars around it.
     const bool toolBar = ui->Symbolleiste1->isChecked();
     const bool statusBar = ui->Statusleiste1->isChecked();
+    const bool list = fileShown_ && ui->Fragenliste1->isChecked();
     ui->Panel1->setVisible(toolBar);
     ui->Panel2->setVisible(statusBar);
-    int y = toolBar ? ui->Panel1->height() : 0;
-    ui->MainPanel->move(0, y);
-    y += ui->MainPanel->height();
-    ui->Panel2->move(0, y);
-    if (statusBar) y += ui->Panel2->height();
-    ui->ClientArea->setFixedSize(ui->ClientArea->width(), y);
-    setFixedSize(sizeHint());
+    list_->setVisible(list);
+    const int formHeight = ui->MainPanel->height();
+    const int fixedHeight =
+        (toolBar ? ui->Panel1->height() : 0) + formHeight + (statusBar ? ui->Panel2->height() : 0);
+    const int width = ui->MainPanel->width();
+    if (!list) {
+        // The form and the bars alone, as the window has always been: a fixed size.
+        if (isMaximized()) showNormal();
+        ui->ClientArea->setFixedSize(width, fixedHeight);
+        setFixedSize(sizeHint());
+        listShown_ = false;
+        return;
+    }
+    // Room for a few rows of the list at least; the list takes what the window has more.
+    constexpr int MinListHeight = 120;
+    ui->ClientArea->setMinimumSize(width, fixedHeight + MinListHeight);
+    ui->ClientArea->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMinimumSize(minimumSizeHint());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!listShown_) {
+        listShown_ = true;
+        listSplitter_->setSizes({formHeight, 280});
+        if (!isMaximized()) {
+            QSize size(std::max(this->width(), 800),
+                       std::max(this->height(), minimumSizeHint().height() - MinListHeight + 280));
+            if (const QScreen* screen = this->screen()) {
+                // On the screen, the frame included, however small it is.
+                const QRect area = screen->availableGeometry();
+                const QSize frame = frameGeometry().size() - this->size();
+                size = size.boundedTo(area.size() - frame).expandedTo(minimumSize());
+                resize(size);
+                const QRect g = frameGeometry();
+                move(
+                    std::clamp(g.x(), area.left(), std::max(area.left(), area.right() - g.width())),
+                    std::clamp(g.y(), area.top(),
+                               std::max(area.top(), area.bottom() - g.height())));
+            } else {
+                resize(size);
+            }
+        }
+    }
+}
+
+void TBorvanFrm::FilterList() {
+    if (!ui->Fragenliste1->isChecked()) {
+        ui->Fragenliste1->setChecked(true);
+        ArrangeBars();
+    }
+    listCommands_->FocusFilter();
 }

@@ -12,9 +12,12 @@ class TBorvanFrm;
 class EditCommands;
 class FileChecks;
 class FileCommands;
+class ListCommands;
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QSplitter;
+class QuestionList;
 class QuestionDocument;
 class RecordCommands;
 class RecordForm;
@@ -42,6 +45,9 @@ public:
     FileCommands& Files() const { return *files_; }
     SearchCommands& Search() const { return *search_; }
     FileChecks& Checks() const { return *checks_; }
+    // The list of all questions below the form, and its commands.
+    QuestionList& List() const { return *list_; }
+    ListCommands& ListItems() const { return *listCommands_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -76,8 +82,14 @@ private:
     void ConnectDocument();
     void SetIcons();
     void SetFonts();
-    // Stacks the shown bars and the record form, and fits the window to them.
+    // Puts the form and the question list into a splitter between the bars.
+    void MakeListArea();
+    // Stacks the shown bars, the record form and the question list. Without the list the
+    // window fits the form and the bars; with it the window can be resized, the form keeps
+    // its size at the top left and the list takes the rest.
     void ArrangeBars();
+    // Ansicht | Liste filtern: the list shown, the focus in its filter.
+    void FilterList();
     void FitStatusPanels();
     // Every enabled state that follows the document, the names of undo and redo, and the
     // status panels, from the document's state.
@@ -110,6 +122,10 @@ private:
     FileChecks* checks_ = nullptr;      // a child of the window
     SearchCommands* search_ = nullptr;  // a child of the window
     std::unique_ptr<FileCommands> files_;
+    QSplitter* listSplitter_ = nullptr;
+    QuestionList* list_ = nullptr;
+    ListCommands* listCommands_ = nullptr;  // a child of the list
+    bool listShown_ = false;                // the list was shown when the bars were last arranged
     QString windowHint_;
     bool fileShown_ = false;
     bool captionNamesFile_ = false;

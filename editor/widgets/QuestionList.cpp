@@ -181,7 +181,7 @@ QuestionList::QuestionList(QWidget* parent)
     table_->setColumnWidth(QuestionListModel::RightAnswerColumn, width("Schwarzer Peter"));
     table_->setColumnWidth(QuestionListModel::AnswersColumn, width("Antworten"));
     table_->setColumnWidth(QuestionListModel::CommentColumn,
-                           width("Ein Kommentar mittlerer Länge"));
+                           width("Kommentar mittlerer L"));
     table_->setColumnWidth(QuestionListModel::ProblemsColumn, width("Lücke vor (b)"));
 
     connect(filterEdit_, &QLineEdit::textChanged, this, &QuestionList::applyFilter);
