@@ -90,6 +90,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     auto* languages = new QActionGroup(this);
     for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1}) languages->addAction(a);
     ShowWebPageHint();
+    ShowSubmenuHints();
 
     ConnectCommands();
     ConnectDocument();
@@ -321,6 +322,14 @@ void TBorvanFrm::CheckLanguage() {
         if (a->property("tag").toInt() == tag) a->setChecked(true);
 }
 
+void TBorvanFrm::ShowSubmenuHints() {
+    // A submenu's item in its menu shows the submenu's hint like every other item.
+    for (QMenu* menu : {ui->Stufesetzen1, ui->Dateisortieren1}) {
+        menu->menuAction()->setStatusTip(menu->statusTip());
+        menu->menuAction()->setToolTip(menu->toolTip());
+    }
+}
+
 void TBorvanFrm::ShowWebPageHint() {
     ui->WeitereInfosundUpdates1->setStatusTip(
         tr("Borvan-Webseite: %1").arg(QString::fromLatin1(BorvanWebPageAddress)));
@@ -341,6 +350,7 @@ void TBorvanFrm::Retranslate() {
     const bool showsWindowHint = hint == windowHint_;
     ui->retranslateUi(this);
     ShowWebPageHint();
+    ShowSubmenuHints();
     ShowCaption();
     FitStatusPanels();
     FitHintPanel();

@@ -112,6 +112,7 @@ private:
     // The language menu's item of the language the editor speaks is checked.
     void CheckLanguage();
     void ShowWebPageHint();
+    void ShowSubmenuHints();
 
     std::unique_ptr<Ui::TBorvanFrm> ui;
     QuestionDocument* document_;         // a child of the window

@@ -197,6 +197,34 @@
         <source>Anzahl Schwarze Peter:</source>
         <translation>Old Maids:</translation>
     </message>
+    <message>
+        <source>Frage leer</source>
+        <translation>question empty</translation>
+    </message>
+    <message>
+        <source>&lt; 2 Antworten</source>
+        <translation>&lt; 2 answers</translation>
+    </message>
+    <message>
+        <source>%1 leer</source>
+        <translation>%1 empty</translation>
+    </message>
+    <message>
+        <source>Lücke vor %1</source>
+        <translation>gap before %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Stufe %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>wie Nr. %1</source>
+        <translation>as No. %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -366,6 +394,66 @@
     <message>
         <source>Datensatz %1 übernehmen</source>
         <translation>Apply Record %1</translation>
+    </message>
+    <message>
+        <source>Eine Frage nach oben verschieben</source>
+        <translation>Move One Question Up</translation>
+    </message>
+    <message>
+        <source>%1 Fragen nach oben verschieben</source>
+        <translation>Move %1 Questions Up</translation>
+    </message>
+    <message>
+        <source>Eine Frage nach unten verschieben</source>
+        <translation>Move One Question Down</translation>
+    </message>
+    <message>
+        <source>%1 Fragen nach unten verschieben</source>
+        <translation>Move %1 Questions Down</translation>
+    </message>
+    <message>
+        <source>Eine Frage verschieben</source>
+        <translation>Move One Question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen verschieben</source>
+        <translation>Move %1 Questions</translation>
+    </message>
+    <message>
+        <source>Datei nach Stufe sortieren</source>
+        <translation>Sort File by Level</translation>
+    </message>
+    <message>
+        <source>Datei nach Frage sortieren</source>
+        <translation>Sort File by Question</translation>
+    </message>
+    <message>
+        <source>Datei nach richtiger Antwort sortieren</source>
+        <translation>Sort File by Correct Answer</translation>
+    </message>
+    <message>
+        <source>Eine Frage duplizieren</source>
+        <translation>Duplicate One Question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen duplizieren</source>
+        <translation>Duplicate %1 Questions</translation>
+    </message>
+    <message>
+        <source>Eine Frage löschen</source>
+        <translation>Delete One Question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen löschen</source>
+        <translation>Delete %1 Questions</translation>
+    </message>
+    <message>
+        <source>Stufe einer Frage setzen</source>
+        <translation>Set Level of One Question</translation>
+    </message>
+    <message>
+        <source>Stufe von %1 Fragen setzen</source>
+        <translation>Set Level of %1 Questions</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1142,126 @@
         <source>&amp;Wiederherstellen: %1</source>
         <translation>&amp;Redo: %1</translation>
     </message>
+    <message>
+        <source>Stufe set&amp;zen</source>
+        <translation>Se&amp;t Level</translation>
+    </message>
+    <message>
+        <source>Setzt die Schwierigkeit aller ausgewählten Fragen</source>
+        <translation>Sets the difficulty of all selected questions</translation>
+    </message>
+    <message>
+        <source>Datei sor&amp;tieren</source>
+        <translation>&amp;Sort File</translation>
+    </message>
+    <message>
+        <source>Ordnet die Fragen der Datei neu</source>
+        <translation>Reorders the questions of the file</translation>
+    </message>
+    <message>
+        <source>Fra&amp;genliste</source>
+        <translation>Q&amp;uestion List</translation>
+    </message>
+    <message>
+        <source>Blendet die Liste aller Fragen ein oder aus</source>
+        <translation>Shows or hides the list of all questions</translation>
+    </message>
+    <message>
+        <source>List&amp;e filtern</source>
+        <translation>&amp;Jump to List Filter</translation>
+    </message>
+    <message>
+        <source>Zeigt die Fragenliste und setzt den Cursor in ihren Filter</source>
+        <translation>Shows the question list and puts the cursor into its filter</translation>
+    </message>
+    <message>
+        <source>Ausgewählte l&amp;öschen...</source>
+        <translation>Delete Mar&amp;ked...</translation>
+    </message>
+    <message>
+        <source>Löscht die in der Fragenliste ausgewählten Fragen</source>
+        <translation>Deletes the questions selected in the question list</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe A</source>
+        <translation>Gives all selected questions level A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe B</source>
+        <translation>Gives all selected questions level B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe C</source>
+        <translation>Gives all selected questions level C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe D</source>
+        <translation>Gives all selected questions level D</translation>
+    </message>
+    <message>
+        <source>D&amp;uplizieren</source>
+        <translation>D&amp;uplicate</translation>
+    </message>
+    <message>
+        <source>Fügt Kopien der ausgewählten Fragen hinter der letzten von ihnen ein</source>
+        <translation>Inserts copies of the selected questions after the last of them</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben</source>
+        <translation>&amp;Move Up</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ausgewählten Fragen um eine Stelle nach oben</source>
+        <translation>Moves the selected questions one place up</translation>
+    </message>
+    <message>
+        <source>Na&amp;ch unten</source>
+        <translation>Move Do&amp;wn</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ausgewählten Fragen um eine Stelle nach unten</source>
+        <translation>Moves the selected questions one place down</translation>
+    </message>
+    <message>
+        <source>nach S&amp;tufe</source>
+        <translation>&amp;By Level</translation>
+    </message>
+    <message>
+        <source>Sortiert die Fragen der Datei nach ihrer Schwierigkeit</source>
+        <translation>Sorts the questions of the file by their difficulty</translation>
+    </message>
+    <message>
+        <source>nach Fra&amp;ge</source>
+        <translation>By Q&amp;uestion</translation>
+    </message>
+    <message>
+        <source>Sortiert die Fragen der Datei alphabetisch nach ihrem Text</source>
+        <translation>Sorts the questions of the file alphabetically by their text</translation>
+    </message>
+    <message>
+        <source>nach Richtiger Ant&amp;wort</source>
+        <translation>By Correct Ans&amp;wer</translation>
+    </message>
+    <message>
+        <source>Sortiert die Fragen der Datei nach ihrer richtigen Antwort</source>
+        <translation>Sorts the questions of the file by their correct answer</translation>
+    </message>
 </context>
 <context>
     <name>TCheckDlg</name>
@@ -1193,6 +1401,79 @@
     <message>
         <source>&amp;Weiter</source>
         <translation>&amp;Forward</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Eine Frage löschen?</source>
+        <translation>Delete one question?</translation>
+    </message>
+    <message>
+        <source>%1 Fragen löschen?</source>
+        <translation>Delete %1 questions?</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionList</name>
+    <message>
+        <source>Filter (Strg+L)</source>
+        <translation>Filter (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Fragen, die den Text in einem ihrer Felder enthalten (Escape leert das Feld)</source>
+        <translation>Shows only the questions that hold the text in one of their fields (Escape empties the field)</translation>
+    </message>
+    <message>
+        <source>Zeigt die Fragen der Stufe %1</source>
+        <translation>Shows the questions of level %1</translation>
+    </message>
+    <message>
+        <source>Nur mit Problemen</source>
+        <translation>Only with problems</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Fragen, an denen die Prüfung der Datei etwas findet</source>
+        <translation>Shows only the questions in which the file check finds something</translation>
+    </message>
+    <message>
+        <source>Alle Fragen der Datei; Klick auf eine Spaltenüberschrift sortiert die Liste, Ziehen verschiebt Fragen</source>
+        <translation>All questions of the file; a click on a column header sorts the list, dragging moves questions</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fragen</source>
+        <translation>%1 of %2 questions</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionListModel</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort</source>
+        <translation>Correct answer</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Probleme</source>
+        <translation>Problems</translation>
     </message>
 </context>
 </TS>

@@ -197,6 +197,34 @@
         <source>Anzahl Schwarze Peter:</source>
         <translation>Nombre de Mistigri :</translation>
     </message>
+    <message>
+        <source>Frage leer</source>
+        <translation>question vide</translation>
+    </message>
+    <message>
+        <source>&lt; 2 Antworten</source>
+        <translation>&lt; 2 réponses</translation>
+    </message>
+    <message>
+        <source>%1 leer</source>
+        <translation>%1 vide</translation>
+    </message>
+    <message>
+        <source>Lücke vor %1</source>
+        <translation>trou avant %1</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>Stufe %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <source>wie Nr. %1</source>
+        <translation>comme n° %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorHandler</name>
@@ -366,6 +394,66 @@
     <message>
         <source>Datensatz %1 übernehmen</source>
         <translation>Validation de la fiche %1</translation>
+    </message>
+    <message>
+        <source>Eine Frage nach oben verschieben</source>
+        <translation>Monter une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen nach oben verschieben</source>
+        <translation>Monter %1 questions</translation>
+    </message>
+    <message>
+        <source>Eine Frage nach unten verschieben</source>
+        <translation>Descendre une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen nach unten verschieben</source>
+        <translation>Descendre %1 questions</translation>
+    </message>
+    <message>
+        <source>Eine Frage verschieben</source>
+        <translation>Déplacer une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen verschieben</source>
+        <translation>Déplacer %1 questions</translation>
+    </message>
+    <message>
+        <source>Datei nach Stufe sortieren</source>
+        <translation>Trier le fichier par niveau</translation>
+    </message>
+    <message>
+        <source>Datei nach Frage sortieren</source>
+        <translation>Trier le fichier par question</translation>
+    </message>
+    <message>
+        <source>Datei nach richtiger Antwort sortieren</source>
+        <translation>Trier le fichier par bonne réponse</translation>
+    </message>
+    <message>
+        <source>Eine Frage duplizieren</source>
+        <translation>Dupliquer une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen duplizieren</source>
+        <translation>Dupliquer %1 questions</translation>
+    </message>
+    <message>
+        <source>Eine Frage löschen</source>
+        <translation>Supprimer une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen löschen</source>
+        <translation>Supprimer %1 questions</translation>
+    </message>
+    <message>
+        <source>Stufe einer Frage setzen</source>
+        <translation>Changer le niveau d&apos;une question</translation>
+    </message>
+    <message>
+        <source>Stufe von %1 Fragen setzen</source>
+        <translation>Changer le niveau de %1 questions</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1142,126 @@
         <source>&amp;Wiederherstellen: %1</source>
         <translation>&amp;Rétablir : %1</translation>
     </message>
+    <message>
+        <source>Stufe set&amp;zen</source>
+        <translation>Chan&amp;ger le niveau</translation>
+    </message>
+    <message>
+        <source>Setzt die Schwierigkeit aller ausgewählten Fragen</source>
+        <translation>Définit la difficulté de toutes les questions sélectionnées</translation>
+    </message>
+    <message>
+        <source>Datei sor&amp;tieren</source>
+        <translation>&amp;Trier le fichier</translation>
+    </message>
+    <message>
+        <source>Ordnet die Fragen der Datei neu</source>
+        <translation>Réordonne les questions du fichier</translation>
+    </message>
+    <message>
+        <source>Fra&amp;genliste</source>
+        <translation>Li&amp;ste des questions</translation>
+    </message>
+    <message>
+        <source>Blendet die Liste aller Fragen ein oder aus</source>
+        <translation>Affiche ou masque la liste de toutes les questions</translation>
+    </message>
+    <message>
+        <source>List&amp;e filtern</source>
+        <translation>Filtr&amp;er la liste</translation>
+    </message>
+    <message>
+        <source>Zeigt die Fragenliste und setzt den Cursor in ihren Filter</source>
+        <translation>Affiche la liste des questions et place le curseur dans son filtre</translation>
+    </message>
+    <message>
+        <source>Ausgewählte l&amp;öschen...</source>
+        <translation>Supprimer &amp;la sélection...</translation>
+    </message>
+    <message>
+        <source>Löscht die in der Fragenliste ausgewählten Fragen</source>
+        <translation>Supprime les questions sélectionnées dans la liste des questions</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe A</source>
+        <translation>Donne le niveau A à toutes les questions sélectionnées</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe B</source>
+        <translation>Donne le niveau B à toutes les questions sélectionnées</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe C</source>
+        <translation>Donne le niveau C à toutes les questions sélectionnées</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Gibt allen ausgewählten Fragen die Stufe D</source>
+        <translation>Donne le niveau D à toutes les questions sélectionnées</translation>
+    </message>
+    <message>
+        <source>D&amp;uplizieren</source>
+        <translation>D&amp;upliquer</translation>
+    </message>
+    <message>
+        <source>Fügt Kopien der ausgewählten Fragen hinter der letzten von ihnen ein</source>
+        <translation>Insère des copies des questions sélectionnées après la dernière d&apos;entre elles</translation>
+    </message>
+    <message>
+        <source>Nach &amp;oben</source>
+        <translation>M&amp;onter</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ausgewählten Fragen um eine Stelle nach oben</source>
+        <translation>Déplace les questions sélectionnées d&apos;une place vers le haut</translation>
+    </message>
+    <message>
+        <source>Na&amp;ch unten</source>
+        <translation>Desce&amp;ndre</translation>
+    </message>
+    <message>
+        <source>Verschiebt die ausgewählten Fragen um eine Stelle nach unten</source>
+        <translation>Déplace les questions sélectionnées d&apos;une place vers le bas</translation>
+    </message>
+    <message>
+        <source>nach S&amp;tufe</source>
+        <translation>&amp;Par niveau</translation>
+    </message>
+    <message>
+        <source>Sortiert die Fragen der Datei nach ihrer Schwierigkeit</source>
+        <translation>Trie les questions du fichier par difficulté</translation>
+    </message>
+    <message>
+        <source>nach Fra&amp;ge</source>
+        <translation>Par q&amp;uestion</translation>
+    </message>
+    <message>
+        <source>Sortiert die Fragen der Datei alphabetisch nach ihrem Text</source>
+        <translation>Trie les questions du fichier par ordre alphabétique de leur texte</translation>
+    </message>
+    <message>
+        <source>nach Richtiger Ant&amp;wort</source>
+        <translation>Par b&amp;onne réponse</translation>
+    </message>
+    <message>
+        <source>Sortiert die Fragen der Datei nach ihrer richtigen Antwort</source>
+        <translation>Trie les questions du fichier par bonne réponse</translation>
+    </message>
 </context>
 <context>
     <name>TCheckDlg</name>
@@ -1193,6 +1401,79 @@
     <message>
         <source>&amp;Weiter</source>
         <translation>Sui&amp;vant</translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message>
+        <source>Eine Frage löschen?</source>
+        <translation>Supprimer une question ?</translation>
+    </message>
+    <message>
+        <source>%1 Fragen löschen?</source>
+        <translation>Supprimer %1 questions ?</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionList</name>
+    <message>
+        <source>Filter (Strg+L)</source>
+        <translation>Filtre (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Fragen, die den Text in einem ihrer Felder enthalten (Escape leert das Feld)</source>
+        <translation>Ne montre que les questions qui contiennent le texte dans l&apos;un de leurs champs (Échap vide le champ)</translation>
+    </message>
+    <message>
+        <source>Zeigt die Fragen der Stufe %1</source>
+        <translation>Montre les questions du niveau %1</translation>
+    </message>
+    <message>
+        <source>Nur mit Problemen</source>
+        <translation>Seulement avec problèmes</translation>
+    </message>
+    <message>
+        <source>Zeigt nur die Fragen, an denen die Prüfung der Datei etwas findet</source>
+        <translation>Ne montre que les questions où la vérification du fichier trouve quelque chose</translation>
+    </message>
+    <message>
+        <source>Alle Fragen der Datei; Klick auf eine Spaltenüberschrift sortiert die Liste, Ziehen verschiebt Fragen</source>
+        <translation>Toutes les questions du fichier ; un clic sur un en-tête trie la liste, glisser déplace des questions</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Fragen</source>
+        <translation>%1 sur %2 questions</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionListModel</name>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Antworten</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Probleme</source>
+        <translation>Problèmes</translation>
     </message>
 </context>
 </TS>

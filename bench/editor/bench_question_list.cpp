@@ -8,15 +8,21 @@
 //    100 ms), against the core sorting the file by question;
 //  - deleting 5000 selected questions through the document, and undoing it, each until
 //    the list has painted (goal 0.5 s each), against the core deleting and putting back the
-//    same records in a bare file.
+//    same records in a bare file;
+//  - opening the file in the main window with the list shown until it has painted, against
+//    the same with the list hidden (goal 1.2);
+//  - the editor's peak memory with the file open and the list shown, against the list
+//    hidden (goal 1.2), each measured in a process of its own.
 // Prints the ratios at the end.
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -26,8 +32,10 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
-#include "editor/document/QuestionDocument.h"
+#include "editor/BorvanFrm.h"
+#include "editor/commands/FileCommands.h"
 #include "editor/commands/ListCommands.h"
+#include "editor/document/QuestionDocument.h"
 #include "editor/widgets/QuestionList.h"
 #include "editor/widgets/QuestionListModel.h"
 #include "questions/Codepage.h"
@@ -217,6 +225,45 @@ void BM_CoreDeleteAndInsert(benchmark::State& state) {
     }
 }
 
+// The window made, shown, and the file opened in it until everything is painted.
+void OpenInWindow(bool listShown) {
+    TBorvanFrm window;
+    if (!listShown) window.findChild<QAction*>(QStringLiteral("Fragenliste1"))->trigger();
+    window.show();
+    window.Files().LoadFile(Data().path);
+    window.repaint();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(window.Document().count());
+}
+
+void BM_OpenListShown(benchmark::State& state) {
+    for (auto _ : state) OpenInWindow(true);
+}
+
+void BM_OpenListHidden(benchmark::State& state) {
+    for (auto _ : state) OpenInWindow(false);
+}
+
+// The process's peak resident memory in kB, from the kernel.
+long PeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The peak memory of a process of this program that opens the file with the list shown or
+// hidden and stays open until painted.
+long PeakOfChild(bool listShown) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {listShown ? QStringLiteral("--peak-memory=shown")
+                           : QStringLiteral("--peak-memory=hidden")});
+    if (!child.waitForFinished(120000)) return -1;
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SortViewByQuestion)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -224,6 +271,8 @@ BENCHMARK(BM_CoreSortByQuestion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeleteHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UndoDeleteHalf)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreDeleteAndInsert)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenListShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenListHidden)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Also keeps the real time of the figures that have a goal in milliseconds of their own.
 class ListReporter : public RatioReporter {
@@ -264,6 +313,15 @@ private:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A child that only measures its peak memory.
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--peak-memory=", 0) != 0) continue;
+        Prepare();
+        OpenInWindow(arg == "--peak-memory=shown");
+        std::printf("%ld\n", PeakKilobytes());
+        return 0;
+    }
     std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
@@ -276,6 +334,7 @@ int main(int argc, char** argv) {
             {"BM_SortViewByQuestion", "BM_CoreSortByQuestion", 0},
             {"BM_DeleteHalf", "BM_CoreDeleteAndInsert", 0},
             {"BM_UndoDeleteHalf", "BM_CoreDeleteAndInsert", 0},
+            {"BM_OpenListShown", "BM_OpenListHidden", 1.2},
         },
         {
             {"BM_FilterKeystroke", 2, 16},  // two keystrokes per iteration
@@ -286,6 +345,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     reporter.PrintGoals();
+    // Each child makes the file anew; the peak of the same process with the list hidden is
+    // the floor.
+    const long shown = PeakOfChild(true), hidden = PeakOfChild(false);
+    if (shown > 0 && hidden > 0)
+        std::printf(
+            "\nPeak memory with the list shown / hidden: %ld / %ld kB = %.2f (goal at most "
+            "1.2)\n",
+            shown, hidden, static_cast<double>(shown) / static_cast<double>(hidden));
     benchmark::Shutdown();
     return 0;
 }

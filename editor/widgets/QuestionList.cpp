@@ -180,8 +180,7 @@ QuestionList::QuestionList(QWidget* parent)
     table_->setColumnWidth(QuestionListModel::LevelColumn, width("Stufe"));
     table_->setColumnWidth(QuestionListModel::RightAnswerColumn, width("Schwarzer Peter"));
     table_->setColumnWidth(QuestionListModel::AnswersColumn, width("Antworten"));
-    table_->setColumnWidth(QuestionListModel::CommentColumn,
-                           width("Kommentar mittlerer L"));
+    table_->setColumnWidth(QuestionListModel::CommentColumn, width("Kommentar mittlerer L"));
     table_->setColumnWidth(QuestionListModel::ProblemsColumn, width("Lücke vor (b)"));
 
     connect(filterEdit_, &QLineEdit::textChanged, this, &QuestionList::applyFilter);
@@ -297,12 +296,19 @@ void QuestionList::chooseFirst() {
         first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     following_ = false;
     table_->scrollTo(first);
-    emit recordChosen(proxy_->mapToSource(first).row());
+    choose(proxy_->mapToSource(first).row());
+}
+
+void QuestionList::choose(std::int32_t record) {
+    // The form follows and tells the list, before the view has made its selection.
+    choosing_ = true;
+    emit recordChosen(record);
+    choosing_ = false;
 }
 
 void QuestionList::currentRowChanged(const QModelIndex& current) {
     if (following_ || !current.isValid()) return;
-    emit recordChosen(proxy_->mapToSource(current).row());
+    choose(proxy_->mapToSource(current).row());
 }
 
 std::vector<std::int32_t> QuestionList::selectedRecords() const {
@@ -319,7 +325,7 @@ std::vector<std::int32_t> QuestionList::selectedRecords() const {
 void QuestionList::showRecord(std::int32_t record) {
     if (record < 0 || record >= model_->rowCount()) return;
     const QModelIndex at = proxy_->mapFromSource(model_->index(record, 0));
-    if (!at.isValid()) return;
+    if (!at.isValid() || choosing_) return;
     if (table_->currentIndex().row() != at.row() ||
         !table_->selectionModel()->isRowSelected(at.row(), {})) {
         following_ = true;

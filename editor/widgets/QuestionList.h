@@ -88,6 +88,7 @@ private:
     void retranslate();
     void chooseFirst();
     void currentRowChanged(const QModelIndex& current);
+    void choose(std::int32_t record);
 
     QuestionListModel* model_;
     QuestionListProxy* proxy_;
@@ -97,6 +98,7 @@ private:
     QLabel* countLabel_;
     QuestionTable* table_;
     bool following_ = false;  // the list follows the form: no row is chosen
+    bool choosing_ = false;   // a row was chosen: the form's answer leaves the view alone
 };
 
 // The records as the list copies them: one line per record, tab-separated, in the columns of
