@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>D&amp;uplizieren</source>
-        <translation>D&amp;upliquer</translation>
+        <translation>Dupl&amp;iquer</translation>
     </message>
     <message>
         <source>Fügt Kopien der ausgewählten Fragen hinter der letzten von ihnen ein</source>

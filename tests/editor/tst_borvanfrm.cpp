@@ -232,8 +232,9 @@ void TestBorvanFrm::components_data() {
     QTest::newRow("Panel1") << "Panel1"
                             << "ClientArea" << QRect(0, 0, 521, 30) << ""
                             << "";
+    // The form's place in the window (0, 30) is checked with the question list.
     QTest::newRow("MainPanel") << "MainPanel"
-                               << "ClientArea" << QRect(0, 30, 521, 297) << ""
+                               << "FormArea" << QRect(0, 0, 521, 297) << ""
                                << "";
     QTest::newRow("Panel2") << "Panel2"
                             << "ClientArea" << QRect(0, 327, 521, 25) << ""
@@ -386,23 +387,31 @@ void TestBorvanFrm::menus_data() {
                                                 "Ausschneiden1", "Kopieren1",          "Einfgen1",
                                                 "N11",           "Dateiinformationen1"};
     QTest::newRow("Datensatz1") << "Datensatz1"
-                                << "&Datensatz" << QStringList{"Erster1",
-                                                               "Voriger1",
-                                                               "Nchster1",
-                                                               "Letzter1",
-                                                               "Gehezu1",
-                                                               "N3",
-                                                               "Hinzufgen1",
-                                                               "Entfernen1",
-                                                               "N6",
-                                                               "bernehmen1",
-                                                               "N7",
-                                                               "Suchen1",
-                                                               "Weitersuchen1",
-                                                               "Rckwrtssuchen1",
-                                                               "Ersetzen1",
-                                                               "N14",
-                                                               "Dateiprfen1"};
+                                << "&Datensatz"
+                                << QStringList{"Erster1",
+                                               "Voriger1",
+                                               "Nchster1",
+                                               "Letzter1",
+                                               "Gehezu1",
+                                               "N3",
+                                               "Hinzufgen1",
+                                               "Entfernen1",
+                                               "N15",
+                                               "Ausgewhltelschen1",
+                                               "Stufesetzen1",
+                                               "Duplizieren1",
+                                               "Nachoben1",
+                                               "Nachunten1",
+                                               "Dateisortieren1",
+                                               "N6",
+                                               "bernehmen1",
+                                               "N7",
+                                               "Suchen1",
+                                               "Weitersuchen1",
+                                               "Rckwrtssuchen1",
+                                               "Ersetzen1",
+                                               "N14",
+                                               "Dateiprfen1"};
     QTest::newRow("N4") << "N4"
                         << "&?"
                         << QStringList{"InderHilfesuchen1",
@@ -418,7 +427,9 @@ void TestBorvanFrm::menus_data() {
         << "SpracheLanguage1"
         << "&Sprache (Language)" << QStringList{"Deutsch1", "English1", "Franais1"};
     QTest::newRow("Ansicht1") << "Ansicht1"
-                              << "Ans&icht" << QStringList{"Symbolleiste1", "Statusleiste1"};
+                              << "Ans&icht"
+                              << QStringList{"Symbolleiste1", "Statusleiste1", "Fragenliste1",
+                                             "Listefiltern1"};
 }
 
 void TestBorvanFrm::menus() {
@@ -432,8 +443,8 @@ void TestBorvanFrm::menus() {
     for (QAction* a : m->actions())
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(names, items);
-    const QStringList separators = {"N10", "N2", "N1", "N13", "N11", "N3",
-                                    "N6",  "N7", "N8", "N12", "N5",  "N14"};
+    const QStringList separators = {"N10", "N2", "N1",  "N13", "N11", "N3", "N6",
+                                    "N7",  "N8", "N12", "N5",  "N14", "N15"};
     for (QAction* a : m->actions())
         QCOMPARE(a->isSeparator(), separators.contains(a->objectName()));
 
@@ -544,6 +555,8 @@ void TestBorvanFrm::viewMenuShowsAndHidesTheBars_data() {
 // Each View item hides and shows its bar; the window shrinks and grows by exactly that bar,
 // the record form keeps its size and sits right below the tool bar or at the top, the
 // status bar right below it. Whatever was chosen, the next window starts with both bars.
+// With a file open the question list is hidden here, so that the window fits the form
+// (the list's own test shows the bars with it).
 void TestBorvanFrm::viewMenuShowsAndHidesTheBars() {
     QFETCH(bool, fileOpen);
     ScriptedDialogs dialogs;
@@ -558,6 +571,7 @@ void TestBorvanFrm::viewMenuShowsAndHidesTheBars() {
         QCOMPARE(toolBarItem->statusTip(), QStringLiteral("Blendet die Symbolleiste ein oder aus"));
         QCOMPARE(statusBarItem->statusTip(),
                  QStringLiteral("Blendet die Statusleiste ein oder aus"));
+        if (fileOpen) A(w, "Fragenliste1")->trigger();
 
         QWidget* toolBar = W(w, "Panel1");
         QWidget* form = W(w, "MainPanel");
@@ -592,9 +606,11 @@ void TestBorvanFrm::viewMenuShowsAndHidesTheBars() {
             QCOMPARE(w.maximumSize(), w.size());
             QCOMPARE(W(w, "ClientArea")->height(), toolBarHeight + 297 + statusBarHeight);
             QCOMPARE(form->size(), formSize);
-            QCOMPARE(form->y(), toolBarHeight);
+            const QWidget* client = W(w, "ClientArea");
+            QCOMPARE(form->mapTo(client, QPoint(0, 0)).y(), toolBarHeight);
             QCOMPARE(form->isVisible(), fileOpen);
-            if (step.statusBarShown) QCOMPARE(statusBar->y(), form->geometry().bottom() + 1);
+            if (step.statusBarShown)
+                QCOMPARE(statusBar->y(), form->mapTo(client, QPoint(0, 0)).y() + form->height());
             QCOMPARE(w.pos(), topLeft);
         }
         QCOMPARE(w.size(), full);
@@ -622,10 +638,11 @@ void TestBorvanFrm::tabOrderAndGroupKeys() {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // The groups are entered at their checked button.
+    // The groups are entered at their checked button; after the form the question list's
+    // filter comes.
     QCOMPARE(order,
              (QStringList{"AnswerEdit", "Answers", "LevelItem0", "CommentEdit", "BRadioButton",
-                          "Question1", "Question2", "Question3", "AnswerEdit"}));
+                          "Question1", "Question2", "Question3", "ListFilter"}));
 
     // Alt with a group's letter moves into the group; the labels' letters select nothing.
     QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
@@ -647,10 +664,9 @@ void TestBorvanFrm::startAppearance() {
     QVERIFY(!w.ConvertRequested);
     QVERIFY(!w.Document().isOpen());
 
-    // Fixed size around a client area of 521 x 352.
+    // Fixed size around a client area of 521 x 352 while no file (and so no list) is open.
     QCOMPARE(W(w, "ClientArea")->size(), QSize(521, 352));
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
 
     for (const char* name : {"NewButton", "OpenButton", "HelpIndexButton", "HelpButton"}) {
         QVERIFY2(!W(w, name)->isHidden(), name);

@@ -107,11 +107,12 @@ Texts TextsOf(const QWidget& window) {
 
 // Texts that are the same in every language: names of languages, letters, signs.
 bool SameInEveryLanguage(QString text) {
-    static const std::set<QString> same = {QStringLiteral("?"),       QStringLiteral("Deutsch"),
-                                           QStringLiteral("English"), QStringLiteral("Français"),
-                                           QStringLiteral(" ( a )"),  QStringLiteral(" ( b )"),
-                                           QStringLiteral(" ( c )"),  QStringLiteral(" ( d )"),
-                                           QStringLiteral(" ( e )"),  QStringLiteral("OK")};
+    static const std::set<QString> same = {
+        QStringLiteral("?"),        QStringLiteral("Deutsch"), QStringLiteral("English"),
+        QStringLiteral("Français"), QStringLiteral(" ( a )"),  QStringLiteral(" ( b )"),
+        QStringLiteral(" ( c )"),   QStringLiteral(" ( d )"),  QStringLiteral(" ( e )"),
+        QStringLiteral("OK"),       QStringLiteral("A"),       QStringLiteral("B"),
+        QStringLiteral("C"),        QStringLiteral("D")};
     return same.count(text.remove(QLatin1Char('&'))) > 0;
 }
 

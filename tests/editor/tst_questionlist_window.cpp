@@ -116,6 +116,16 @@ void TestQuestionListWindow::listBelowTheForm() {
     QTRY_COMPARE(list->height(), listHeight + 100);
     QCOMPARE(QRect(form->mapTo(client, QPoint(0, 0)), form->size()), formAt);
 
+    // The bars come and go above and below; the window keeps its size, the list gives or
+    // takes their room.
+    const QSize size = w.size();
+    A(w, "Symbolleiste1")->trigger();
+    QCOMPARE(w.size(), size);
+    QTRY_COMPARE(form->mapTo(client, QPoint(0, 0)), QPoint(0, 0));
+    QTRY_COMPARE(list->height(), listHeight + 100 + 30);
+    A(w, "Symbolleiste1")->trigger();
+    QTRY_COMPARE(form->mapTo(client, QPoint(0, 0)), QPoint(0, 30));
+
     // Hidden: the window of the form alone, fixed, as without the list.
     QAction* item = A(w, "Fragenliste1");
     QVERIFY(item->isChecked());
