@@ -288,9 +288,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                ms_[run.run_name.function_name] = run.GetAdjustedRealTime() *
-                                                  benchmark::GetTimeUnitMultiplier(run.time_unit) *
-                                                  1e3;
+                ms_[run.run_name.function_name] = run.GetAdjustedRealTime();  // each in ms
         RatioReporter::ReportRuns(runs);
     }
     void PrintGoals() const {

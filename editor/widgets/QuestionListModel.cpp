@@ -471,6 +471,11 @@ void QuestionListProxy::setFilter(const ListFilter& filter) {
     invalidateFilter();
 }
 
+void QuestionListProxy::sort(int column, Qt::SortOrder order) {
+    if (column == QuestionListModel::NumberColumn && order == Qt::AscendingOrder) column = -1;
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool QuestionListProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     if (!keep_) return true;
     const TQuestionRecord* record = source_->recordAt(sourceRow);

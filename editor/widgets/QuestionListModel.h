@@ -107,6 +107,9 @@ public:
     void setFilter(const ListFilter& filter);
     const ListFilter& filter() const { return filter_; }
 
+    // By "Nr." upwards is the file's order: the rows then keep it without being sorted.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
