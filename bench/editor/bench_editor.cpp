@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/RatioReporter.h"
+#include "bench/editor/BenchSentences.h"
 #include "editor/BorvanFrm.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/RecordCommands.h"
@@ -50,23 +51,7 @@ Fixture& Data() {
     return f;
 }
 
-const char* const kWords[] = {
-    "Welcher", "Fluss",   "fließt", "durch", "München",    "die",    "größte", "Stadt",
-    "Bayern",  "wie",     "viele",  "hat",   "Österreich", "wann",   "wurde",  "Schloss",
-    "König",   "Märchen", "Brüder", "Grimm", "über",       "Zwerge", "Wolf",   "Hexe",
-};
-
-std::string Sentence(std::mt19937& random, std::size_t maxLength) {
-    std::string text;
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
-    for (;;) {
-        const std::string word = Utf8ToCp437(kWords[pick(random)]);
-        if (text.size() + 1 + word.size() > maxLength) break;
-        if (!text.empty()) text += ' ';
-        text += word;
-    }
-    return text;
-}
+using benchtext::Sentence;
 
 // A word in every record, for replacing all.
 constexpr const char* kEveryRecord = "Mirelo";

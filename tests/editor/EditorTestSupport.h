@@ -75,6 +75,12 @@ T* Find(const QObject* root, const QString& name) {
     return child;
 }
 
+// The screen position of the widget's middle, as xdotool's mousemove takes it.
+inline QStringList ScreenCenter(const QWidget* widget) {
+    const QPoint p = widget->mapToGlobal(widget->rect().center());
+    return {QString::number(p.x()), QString::number(p.y())};
+}
+
 // Runs xdotool (the one BORVAN_XDOTOOL names, if set) with the arguments; Qt's event loop
 // goes on meanwhile, so the window sees the keys and the mouse as they come.
 inline void RunXdotool(const QStringList& args) {

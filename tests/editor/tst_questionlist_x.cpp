@@ -21,14 +21,10 @@ using editortest::Bytes;
 using editortest::Find;
 using editortest::ReadBack;
 using editortest::RunXdotool;
+using editortest::ScreenCenter;
 
 class TestQuestionListOnX : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
-
-    static QStringList At(const QWidget* widget) {
-        const QPoint p = widget->mapToGlobal(widget->rect().center());
-        return {QString::number(p.x()), QString::number(p.y())};
-    }
 
 private slots:
     void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
@@ -64,7 +60,7 @@ private slots:
         QTRY_COMPARE(w.Document().current(), 3);
 
         // A new comment typed into the form, Ctrl+S.
-        RunXdotool(QStringList{"mousemove"} << At(comment) << "click"
+        RunXdotool(QStringList{"mousemove"} << ScreenCenter(comment) << "click"
                                             << "1");
         QTRY_COMPARE(QApplication::focusWidget(), comment);
         RunXdotool({"key", "ctrl+a"});

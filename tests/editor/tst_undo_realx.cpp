@@ -18,15 +18,10 @@
 using editortest::Bytes;
 using editortest::Find;
 using editortest::RunXdotool;
+using editortest::ScreenCenter;
 
 class TestUndoOnX : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
-
-    // The screen position of the widget's middle, as xdotool's mousemove takes it.
-    static QStringList At(const QWidget* widget) {
-        const QPoint p = widget->mapToGlobal(widget->rect().center());
-        return {QString::number(p.x()), QString::number(p.y())};
-    }
 
 private slots:
     void cleanup() { QTRY_VERIFY(NoModalDriverLeft()); }
@@ -59,7 +54,7 @@ private slots:
         const int count = w.Document().count();
         QVERIFY(count >= 6);
         if (!focus.isEmpty()) {
-            RunXdotool(QStringList{"mousemove"} << At(Find<QWidget>(&w, focus)) << "click"
+            RunXdotool(QStringList{"mousemove"} << ScreenCenter(Find<QWidget>(&w, focus)) << "click"
                                                 << "1");
             QTRY_COMPARE(QApplication::focusWidget(), Find<QWidget>(&w, focus));
         }
@@ -90,7 +85,7 @@ private slots:
 
         // The tool bar's delete button, then Ctrl+S, Ctrl+Z and Ctrl+S from the keyboard.
         RunXdotool(QStringList{"mousemove"}
-                   << At(Find<QToolButton>(&w, QStringLiteral("DeleteButton"))) << "click"
+                   << ScreenCenter(Find<QToolButton>(&w, QStringLiteral("DeleteButton"))) << "click"
                    << "1");
         QTRY_COMPARE(w.Document().count(), count - 1);
         QVERIFY(Find<QLineEdit>(&w, QStringLiteral("Question1"))->text() != fifth);
