@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 #include <string>
 
 #ifdef __SSE2__
@@ -160,23 +161,30 @@ std::string Cp437ToUtf8(std::string_view text) {
     return out;
 }
 
+int Cp437Byte(char32_t cp) {
+    if (cp < 0x80) return static_cast<int>(cp);
+    for (int k = 0; k < 128; ++k)
+        if (kCp437High[k] == cp) return 0x80 + k;
+    return -1;
+}
+
 std::string Utf8ToCp437(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t cp = NextCodePoint(text, i);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (int k = 0; k < 128; ++k) {
-            if (kCp437High[k] == cp) {
-                mapped = static_cast<char>(0x80 + k);
-                break;
-            }
-        }
-        out += mapped;
+        const int byte = Cp437Byte(NextCodePoint(text, i));
+        out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp437Exact(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const int byte = Cp437Byte(NextCodePoint(text, i));
+        if (byte < 0) return std::nullopt;
+        out += static_cast<char>(byte);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,8 @@ std::string DropFirstChar(std::string_view text);
 std::string Cp437ToUtf8(std::string_view text);
 // The inverse for characters that code page 437 has; anything else becomes '?'.
 std::string Utf8ToCp437(std::string_view text);
+// The inverse, or nothing when the text holds a character code page 437 lacks (or is no
+// valid UTF-8).
+std::optional<std::string> Utf8ToCp437Exact(std::string_view text);
+// The code page's byte for a Unicode code point; -1 when it has none.
+int Cp437Byte(char32_t codePoint);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "questions/AsciiText.h"
+#include "questions/Codepage.h"
 #include "questions/TextFold.h"
 
 namespace {
@@ -536,8 +537,8 @@ std::string FoldedQuestion(const TQuestionRecord& record) {
     return std::string(folded, FoldQuestion(record, folded));
 }
 
-ProblemFinder::ProblemFinder(std::size_t expected)
-    : questions_(std::make_unique<QuestionIndex>(expected)) {}
+ProblemFinder::ProblemFinder(std::size_t expected, SpellingCheck* spelling)
+    : questions_(std::make_unique<QuestionIndex>(expected)), spelling_(spelling) {}
 
 ProblemFinder::~ProblemFinder() = default;
 
@@ -592,13 +593,32 @@ void ProblemFinder::Add(const TQuestionRecord& r, std::vector<Problem>& problems
         const std::int32_t earlier = questions_->FirstWith(fingerprint, number, lines);
         if (earlier != number) add(ProblemKind::DuplicateQuestion, 0, 0, earlier);
     }
+    if (spelling_) AddSpellingProblems(r, number, *spelling_, problems);
 }
 
-std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records) {
+std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records,
+                                  SpellingCheck* spelling) {
     std::vector<Problem> problems;
-    ProblemFinder finder(records.size());
+    ProblemFinder finder(records.size(), spelling);
     for (const TQuestionRecord& r : records) finder.Add(r, problems);
     return problems;
+}
+
+void AddSpellingProblems(const TQuestionRecord& record, std::int32_t number,
+                         SpellingCheck& spelling, std::vector<Problem>& problems) {
+    thread_local std::vector<MisspeltWord> words;
+    for (const RecordField field : AllRecordFields) {
+        spelling.MisspeltIn(FieldText(record, field), words);
+        for (const MisspeltWord& w : words) {
+            Problem p{number, ProblemKind::Spelling};
+            p.text = field;
+            // A field holds at most 50 bytes.
+            p.start = static_cast<std::uint8_t>(w.place.start);
+            p.length = static_cast<std::uint8_t>(w.place.length);
+            p.word = std::string(w.word);
+            problems.push_back(std::move(p));
+        }
+    }
 }
 
 std::int32_t RecordsWithProblems(std::span<const Problem> problems) {
@@ -624,9 +644,17 @@ ProblemField FieldOf(ProblemKind kind) {
         case ProblemKind::TooFewAnswers:
         case ProblemKind::AnswerGap:
         case ProblemKind::SameAnswers:
+        case ProblemKind::Spelling:
             break;
     }
     return ProblemField::Answers;
+}
+
+ProblemField FieldOf(const Problem& problem) {
+    if (problem.kind != ProblemKind::Spelling) return FieldOf(problem.kind);
+    if (IsQuestionLine(problem.text)) return ProblemField::Question;
+    if (IsAnswer(problem.text)) return ProblemField::Answers;
+    return ProblemField::Comment;
 }
 
 std::string_view ProblemKindName(ProblemKind kind) {
@@ -646,9 +674,11 @@ std::string_view ProblemKindName(ProblemKind kind) {
         case ProblemKind::UnknownLevel:
             return "unknown-level";
         case ProblemKind::DuplicateQuestion:
+            return "duplicate-question";
+        case ProblemKind::Spelling:
             break;
     }
-    return "duplicate-question";
+    return "spelling";
 }
 
 std::string_view ProblemFieldName(ProblemField field) {
@@ -660,9 +690,19 @@ std::string_view ProblemFieldName(ProblemField field) {
         case ProblemField::RightAnswer:
             return "rightAnswer";
         case ProblemField::Level:
+            return "level";
+        case ProblemField::Comment:
             break;
     }
-    return "level";
+    return "comment";
+}
+
+std::string_view ProblemTextName(RecordField text) {
+    static constexpr std::string_view kNames[] = {"question1", "question2", "question3",
+                                                  "answerA",   "answerB",   "answerC",
+                                                  "answerD",   "answerE",   "comment"};
+    static_assert(std::size(kNames) == AllRecordFields.size());
+    return kNames[static_cast<std::size_t>(text)];
 }
 
 std::string_view ProblemFieldCaption(ProblemField field) {
@@ -674,9 +714,11 @@ std::string_view ProblemFieldCaption(ProblemField field) {
         case ProblemField::RightAnswer:
             return "Richtige Antwort";
         case ProblemField::Level:
+            return "Schwierigkeit";
+        case ProblemField::Comment:
             break;
     }
-    return "Schwierigkeit";
+    return "Kommentar";
 }
 
 std::string ProblemLetter(char code) {
@@ -705,7 +747,9 @@ std::string ProblemText(const Problem& p) {
         case ProblemKind::UnknownLevel:
             return "Die Schwierigkeit (" + CodeText(p.codes[0]) + ") ist unbekannt.";
         case ProblemKind::DuplicateQuestion:
+            return "Dieselbe Frage steht schon in Datensatz " + std::to_string(p.other) + ".";
+        case ProblemKind::Spelling:
             break;
     }
-    return "Dieselbe Frage steht schon in Datensatz " + std::to_string(p.other) + ".";
+    return "Rechtschreibung: „" + Cp437ToUtf8(p.word) + "“";
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "questions/Mircls.h"
+#include "questions/RecordFields.h"
+#include "questions/Spelling.h"
 
 // Checking a question file: how its questions spread over the levels and right answers, and
 // what looks unfinished or wrong in its records. The window and borvan-cli both show these;
@@ -63,10 +65,11 @@ enum class ProblemKind : std::uint8_t {
     UnknownRightAnswer,
     UnknownLevel,
     DuplicateQuestion,
+    Spelling,  // one per misspelt word and text, by text and place
 };
 
 // The part of the record form a problem is about.
-enum class ProblemField : std::uint8_t { Question, Answers, RightAnswer, Level };
+enum class ProblemField : std::uint8_t { Question, Answers, RightAnswer, Level, Comment };
 
 struct Problem {
     std::int32_t record = 0;  // counted from 1
@@ -77,13 +80,25 @@ struct Problem {
     // answer after an empty one (AnswerGap), the two equal answers (SameAnswers), the unknown
     // code byte (UnknownRightAnswer, UnknownLevel).
     char codes[2] = {0, 0};
+    // Spelling: the text, the misspelt word's place in it and the word (DOS text).
+    RecordField text = RecordField::Line1;
+    std::uint8_t start = 0;
+    std::uint8_t length = 0;
+    std::string word{};
 
     friend bool operator==(const Problem&, const Problem&) = default;
 };
 
 // Every problem of every record, by record and within a record in the order of ProblemKind;
-// each kind at most once per record.
-std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records);
+// each kind at most once per record except Spelling. Spelling problems only with a spelling
+// check given.
+std::vector<Problem> FindProblems(std::span<const TQuestionRecord> records,
+                                  SpellingCheck* spelling = nullptr);
+
+// The record's misspelt words appended to problems as Spelling problems of record number
+// (from 1), by text in the order of RecordField and by place.
+void AddSpellingProblems(const TQuestionRecord& record, std::int32_t number,
+                         SpellingCheck& spelling, std::vector<Problem>& problems);
 
 class QuestionIndex;
 
@@ -92,8 +107,9 @@ class QuestionIndex;
 // (its fingerprint, and its lines when it is the first with that fingerprint).
 class ProblemFinder {
 public:
-    // expected: about how many records come (more may).
-    explicit ProblemFinder(std::size_t expected);
+    // expected: about how many records come (more may). With a spelling check, also the
+    // records' misspelt words.
+    explicit ProblemFinder(std::size_t expected, SpellingCheck* spelling = nullptr);
     ~ProblemFinder();
     ProblemFinder(const ProblemFinder&) = delete;
     ProblemFinder& operator=(const ProblemFinder&) = delete;
@@ -103,6 +119,7 @@ public:
 
 private:
     std::unique_ptr<QuestionIndex> questions_;
+    SpellingCheck* spelling_;
     std::int32_t records_ = 0;
 };
 
@@ -118,9 +135,13 @@ bool IsFilled(std::string_view text);
 std::string FoldedQuestion(const TQuestionRecord& record);
 
 ProblemField FieldOf(ProblemKind kind);
-// The fixed names borvan-cli prints: "empty-question", ...; "question", ...
+// The part of the form the problem is about; for Spelling the one that shows its text.
+ProblemField FieldOf(const Problem& problem);
+// The fixed names borvan-cli prints: "empty-question", ...; "question", ...; for a text, as
+// Spelling problems name it, "question1" to "question3", "answerA" to "answerE", "comment".
 std::string_view ProblemKindName(ProblemKind kind);
 std::string_view ProblemFieldName(ProblemField field);
+std::string_view ProblemTextName(RecordField text);
 // German, UTF-8: the field's caption in the problem list and the problem's text.
 std::string_view ProblemFieldCaption(ProblemField field);
 std::string ProblemText(const Problem& problem);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "questions/Codepage.h"
+
 std::string QuestionLine(const TQuestionRecord& record) {
     std::string line;
     for (const std::string_view text :
@@ -55,9 +57,11 @@ std::string ProblemShortName(const Problem& p) {
         case ProblemKind::UnknownLevel:
             return "Stufe " + ProblemCode(p.codes[0]);
         case ProblemKind::DuplicateQuestion:
+            return "wie Nr. " + std::to_string(p.other);
+        case ProblemKind::Spelling:
             break;
     }
-    return "wie Nr. " + std::to_string(p.other);
+    return "„" + Cp437ToUtf8(p.word) + "“";
 }
 
 std::string ProblemsText(std::span<const Problem> problems) {

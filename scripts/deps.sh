@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+    libhunspell-dev hunspell hunspell-de-de hunspell-en-us hunspell-fr
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick
     librsvg2-bin man-db x11-utils time
