@@ -6,6 +6,7 @@
 
 #include "questions/FileCheck.h"
 #include "questions/Mircls.h"
+#include "tools/SpellingOption.h"
 #include "tools/ToolFiles.h"
 
 namespace {
@@ -15,7 +16,10 @@ constexpr int kHasProblems = 3;
 // Counts and checks each record as it is read; keeps the problems.
 class Checker final : public RecordStream {
 public:
-    void Begin(std::size_t count) override { finder_ = std::make_unique<ProblemFinder>(count); }
+    explicit Checker(SpellingCheck* spelling) : spelling_(spelling) {}
+    void Begin(std::size_t count) override {
+        finder_ = std::make_unique<ProblemFinder>(count, spelling_);
+    }
     void Keep() override {
         statistics_.Add(record());
         finder_->Add(record(), problems_);
@@ -25,6 +29,7 @@ public:
     const std::vector<Problem>& problems() const { return problems_; }
 
 private:
+    SpellingCheck* spelling_;
     FileStatistics statistics_;
     std::unique_ptr<ProblemFinder> finder_;
     std::vector<Problem> problems_;
@@ -35,7 +40,7 @@ constexpr std::string_view kCountMismatch = "count-mismatch";
 
 nlohmann::ordered_json CheckJson(const FileStatistics& statistics,
                                  const std::vector<Problem>& problems,
-                                 const std::string& countProblem) {
+                                 const std::string& countProblem, SpellingOption& spelling) {
     nlohmann::ordered_json doc;
     doc["records"] = statistics.records;
     nlohmann::ordered_json levels;
@@ -58,6 +63,10 @@ nlohmann::ordered_json CheckJson(const FileStatistics& statistics,
         list.push_back(std::move(item));
     }
     for (const Problem& p : problems) {
+        if (p.kind == ProblemKind::Spelling) {
+            list.push_back(spelling.Json(p));
+            continue;
+        }
         nlohmann::ordered_json item;
         item["record"] = p.record;
         item["kind"] = ProblemKindName(p.kind);
@@ -77,7 +86,9 @@ std::string_view TrimEnd(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> RunCheck(const std::vector<std::string>& args) {
+std::optional<int> RunCheck(std::vector<std::string> args) {
+    SpellingOption spelling;
+    if (!spelling.Take(args)) return std::nullopt;
     bool json = false;
     std::vector<std::string> names;
     for (const std::string& arg : args) {
@@ -90,7 +101,8 @@ std::optional<int> RunCheck(const std::vector<std::string>& args) {
     }
     if (names.size() != 1) return std::nullopt;
 
-    Checker checker;
+    SpellingCheck* spellingCheck = spelling.Open();
+    Checker checker(spellingCheck);
     TMireloFile header;
     const QuestionCounts counts = ReadForTool(names[0], header, checker);
     const FileStatistics& statistics = checker.statistics();
@@ -99,7 +111,7 @@ std::optional<int> RunCheck(const std::vector<std::string>& args) {
     const std::string countProblem = QuestionCountsText(names[0], counts);
 
     if (json) {
-        std::cout << CheckJson(statistics, problems, countProblem).dump(2) << "\n";
+        std::cout << CheckJson(statistics, problems, countProblem, spelling).dump(2) << "\n";
     } else {
         const StatisticsTexts texts = DescribeStatistics(statistics);
         for (const std::string& line :
@@ -107,9 +119,13 @@ std::optional<int> RunCheck(const std::vector<std::string>& args) {
             std::cout << TrimEnd(line) << "\n";
         if (!countProblem.empty())
             std::cout << "Datensatz 0: " << kCountMismatch << ": " << countProblem << "\n";
-        for (const Problem& p : problems)
-            std::cout << "Datensatz " << p.record << ": " << ProblemKindName(p.kind) << ": "
-                      << ProblemText(p) << "\n";
+        for (const Problem& p : problems) {
+            std::cout << "Datensatz " << p.record << ": ";
+            if (p.kind == ProblemKind::Spelling)
+                std::cout << spelling.Line(p) << "\n";
+            else
+                std::cout << ProblemKindName(p.kind) << ": " << ProblemText(p) << "\n";
+        }
         if (problems.empty() && countProblem.empty()) std::cout << "Keine Probleme gefunden.\n";
     }
     return problems.empty() && countProblem.empty() ? 0 : kHasProblems;

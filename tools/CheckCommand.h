@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
-// borvan-cli check FILE [--json]: the file's statistics and problems. The exit code: 0
-// without problems, 3 with problems; nullopt for a wrong call. Failures leave as exceptions.
-std::optional<int> RunCheck(const std::vector<std::string>& args);
+// borvan-cli check FILE [--json] [--spelling de|en|fr [--words FILE]]: the file's statistics
+// and problems. The exit code: 0 without problems, 3 with problems; nullopt for a wrong call.
+// Failures leave as exceptions.
+std::optional<int> RunCheck(std::vector<std::string> args);
