@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Processes.h"
 #include "bench/RatioReporter.h"
 #include "questions/Codepage.h"
 #include "questions/FileIo.h"
@@ -279,29 +280,6 @@ void BM_BuildWinRaf(benchmark::State& state) {
 }
 
 // ---- dump against cat
-
-// Runs the program with its output to /dev/null and returns the CPU time (user and
-// system) it took, in seconds. Its CPU time, not the wall clock, so that other work on the
-// machine does not count; the process pairs below report it as their (manual) time.
-double RunToNull(const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + args[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(args[0] + " failed");
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 const char* const kCat = "/bin/cat";
 
