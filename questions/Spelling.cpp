@@ -1,12 +1,11 @@
 #include "questions/Spelling.h"
 
+#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <fstream>
 #include <utility>
 
 #include "questions/Codepage.h"
-#include "questions/Errors.h"
+#include "questions/FileIo.h"
 
 namespace {
 
@@ -78,20 +77,35 @@ bool IsExemptFromSpelling(std::string_view word) {
 }
 
 PersonalWords PersonalWords::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EInOutError(errno == ENOENT ? 2 : errno == EACCES ? 5 : errno);
+    return Parse(ReadWholeFile(path.string()).view());
+}
+
+PersonalWords PersonalWords::Parse(std::string_view list) {
     PersonalWords words;
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-            line.pop_back();
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos) continue;
-        if (const auto dos = Utf8ToCp437Exact(std::string_view(line).substr(first)))
-            words.Add(*dos);
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos) continue;
+        line = line.substr(first, line.find_last_not_of(" \t\r") + 1 - first);
+        if (const auto dos = Utf8ToCp437Exact(line)) words.Add(*dos);
     }
-    if (in.bad()) throw EInOutError(5);
     return words;
+}
+
+void AppendPersonalWord(const std::filesystem::path& path, std::string_view word) {
+    std::string content;
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        content = std::string(ReadWholeFile(path.string()).view());
+        if (!content.empty() && content.back() != '\n') content += '\n';
+    } else if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    content += Cp437ToUtf8(word) + "\n";
+    WriteWholeFile(path.string(), content);
 }
 
 void PersonalWords::Add(std::string_view word) {

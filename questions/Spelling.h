@@ -55,8 +55,10 @@ public:
     PersonalWords() = default;
     // The list file: UTF-8, one word per line. Words that code page 437 cannot hold are left
     // out: no text of a question file contains them. Throws EInOutError when the file cannot
-    // be read.
+    // be read (2 when it does not exist).
     static PersonalWords Read(const std::filesystem::path& path);
+    // The words of a list file's content.
+    static PersonalWords Parse(std::string_view list);
 
     void Add(std::string_view word);  // DOS text
     bool Contains(std::string_view word) const;
@@ -66,6 +68,10 @@ private:
     std::unordered_set<std::string> exact_;
     std::unordered_set<std::string> lowered_;  // the words in small letters
 };
+
+// Adds word (DOS text) as the last line of the list file, which is created (and its folder)
+// when missing. The list is written whole to a new file that then replaces the old one.
+void AppendPersonalWord(const std::filesystem::path& path, std::string_view word);
 
 // A misspelt word of a text, with its place.
 struct MisspeltWord {

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 BORVAN_EXTRA_PACKAGES="${BORVAN_EXTRA_PACKAGES:-clang libclang-rt-14-dev}" bash scripts/deps.sh
 build="${BORVAN_FUZZ_BUILD_DIR:-build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
-targets=(fuzz_question_text fuzz_raf)
+targets=(fuzz_question_text fuzz_raf fuzz_spelling)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBORVAN_CORE_ONLY=ON -DBORVAN_FUZZ=ON -DBORVAN_SANITIZE=ON -DBORVAN_BENCH=OFF >/dev/null

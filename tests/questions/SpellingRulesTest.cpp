@@ -103,7 +103,26 @@ TEST(SpellingRules, PersonalWordsAlsoWithCapitalsAsTheDictionarysDo) {
     check.Accept(Utf8ToCp437("größe"));
     EXPECT_EQ(Misspelt(check, "größe mirelo"), "mirelo@6");
 
-    EXPECT_THROW(PersonalWords::Read(dir / "fehlt.txt"), EInOutError);
+    try {
+        PersonalWords::Read(dir / "fehlt.txt");
+        ADD_FAILURE() << "no exception";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, 2);
+    }
+}
+
+TEST(SpellingRules, AddingAWordKeepsTheListAndCreatesWhatIsMissing) {
+    TempDir dir;
+    const std::string made = dir / "neu/woerter.txt";
+    AppendPersonalWord(made, Utf8ToCp437("Größe"));
+    AppendPersonalWord(made, "Mirelo");
+    EXPECT_EQ(ReadBytes(made), "Größe\nMirelo\n");
+    const std::string kept = dir / "alt.txt";
+    WriteBytes(kept, "eins\r\nzwei");  // a last line without its end
+    AppendPersonalWord(kept, "drei");
+    EXPECT_EQ(ReadBytes(kept), "eins\r\nzwei\ndrei\n");
+    const PersonalWords words = PersonalWords::Read(kept);
+    for (const char* word : {"eins", "zwei", "drei"}) EXPECT_TRUE(words.Contains(word)) << word;
 }
 
 TEST(SpellingRules, FileCheckListsEachMisspeltWordOfEachText) {
