@@ -76,3 +76,13 @@ inline std::vector<char*> WithInterleavedRepetitions(int argc, char** argv) {
     args.push_back(nullptr);
     return args;
 }
+
+// Google Benchmark set up with the arguments of WithInterleavedRepetitions; false when an
+// argument is unknown (the library has said which).
+inline bool InitializeInterleaved(int argc, char** argv) {
+    static std::vector<char*> args;
+    args = WithInterleavedRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    return !benchmark::ReportUnrecognizedArguments(count, args.data());
+}

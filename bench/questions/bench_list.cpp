@@ -175,10 +175,7 @@ BENCHMARK(BM_DeleteHalfAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!InitializeInterleaved(argc, argv)) return 1;
     std::printf("File of %d questions, %d with problems\n", Data().file.Count(),
                 RecordsWithProblems(Data().problems.All()));
     // The filter does what the search does over every record, plus the level and problem

@@ -378,10 +378,7 @@ BENCHMARK(BM_DumpRaf)->Unit(benchmark::kMillisecond)->UseManualTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!InitializeInterleaved(argc, argv)) return 1;
     Prepare();
     std::printf("File of %d questions: question text %zu bytes, RAF %zu bytes\n", MaxRecords,
                 Data().qfdBytes.size(), Data().rafBytes.size());

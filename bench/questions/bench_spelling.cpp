@@ -149,10 +149,7 @@ BENCHMARK(BM_CheckOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!InitializeInterleaved(argc, argv)) return 1;
     try {
         Prepare();
     } catch (const std::exception& e) {
