@@ -751,5 +751,8 @@ std::string ProblemText(const Problem& p) {
         case ProblemKind::Spelling:
             break;
     }
-    return "Rechtschreibung: „" + Cp437ToUtf8(p.word) + "“";
+    std::string text = "Rechtschreibung: „";
+    text += Cp437ToUtf8(p.word);
+    text += "“";
+    return text;
 }

@@ -61,7 +61,10 @@ std::string ProblemShortName(const Problem& p) {
         case ProblemKind::Spelling:
             break;
     }
-    return "„" + Cp437ToUtf8(p.word) + "“";
+    std::string word = "„";
+    word += Cp437ToUtf8(p.word);
+    word += "“";
+    return word;
 }
 
 std::string ProblemsText(std::span<const Problem> problems) {

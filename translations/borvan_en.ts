@@ -150,6 +150,10 @@
         <translation>The same question is already in record %1.</translation>
     </message>
     <message>
+        <source>Rechtschreibung: „%1“</source>
+        <translation>Spelling: “%1”</translation>
+    </message>
+    <message>
         <source>leicht</source>
         <translation>easy</translation>
     </message>

@@ -150,6 +150,10 @@
         <translation>La même question figure déjà dans la fiche %1.</translation>
     </message>
     <message>
+        <source>Rechtschreibung: „%1“</source>
+        <translation>Orthographe&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
         <source>leicht</source>
         <translation>facile</translation>
     </message>

@@ -88,6 +88,9 @@ void FileChecks::GoToProblem(int record, ProblemField field) {
             case ProblemField::Answers:
                 form.FocusField(RecordField::AnswerA);
                 return;
+            case ProblemField::Comment:
+                form.FocusField(RecordField::Comment);
+                return;
             case ProblemField::RightAnswer:
             case ProblemField::Level:
                 break;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstddef>
 
+#include "questions/Codepage.h"
+
 namespace {
 
 constexpr char kContext[] = "CoreTexts";
@@ -44,9 +46,11 @@ QString ProblemFieldCaptionText(ProblemField field) {
         case ProblemField::RightAnswer:
             return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Richtige Antwort"));
         case ProblemField::Level:
+            return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Schwierigkeit"));
+        case ProblemField::Comment:
             break;
     }
-    return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Schwierigkeit"));
+    return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Kommentar"));
 }
 
 QString ProblemTextShown(const Problem& p) {
@@ -78,10 +82,14 @@ QString ProblemTextShown(const Problem& p) {
                        QT_TRANSLATE_NOOP("CoreTexts", "Die Schwierigkeit (%1) ist unbekannt."))
                 .arg(FromCore(ProblemCode(p.codes[0])));
         case ProblemKind::DuplicateQuestion:
+            return Translated(QT_TRANSLATE_NOOP("CoreTexts",
+                                                "Dieselbe Frage steht schon in Datensatz %1."))
+                .arg(p.other);
+        case ProblemKind::Spelling:
             break;
     }
-    return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Dieselbe Frage steht schon in Datensatz %1."))
-        .arg(p.other);
+    return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Rechtschreibung: „%1“"))
+        .arg(FromCore(Cp437ToUtf8(p.word)));
 }
 
 StatisticsTexts StatisticsShown(const FileStatistics& s) {

@@ -359,7 +359,7 @@ void TestLanguageSwitch::windowMadeLaterSpeaksTheLanguage() {
 void TestLanguageSwitch::checkTextsInGermanAreTheCores() {
     // The core words the problems and statistics for borvan-cli too; the window's German
     // must be the same, for every kind, letter and byte.
-    for (int kind = 0; kind <= static_cast<int>(ProblemKind::DuplicateQuestion); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(ProblemKind::Spelling); ++kind) {
         for (const char code : {'b', 'q', '\x8e', '\0'}) {
             Problem p;
             p.record = 4;
@@ -367,9 +367,11 @@ void TestLanguageSwitch::checkTextsInGermanAreTheCores() {
             p.other = 2;
             p.codes[0] = code;
             p.codes[1] = 'e';
+            p.word = "Gr\x94\xE1e";
+            p.text = RecordField::Comment;
             QCOMPARE(ProblemTextShown(p), QString::fromStdString(ProblemText(p)));
-            const std::string_view caption = ProblemFieldCaption(FieldOf(p.kind));
-            QCOMPARE(ProblemFieldCaptionText(FieldOf(p.kind)),
+            const std::string_view caption = ProblemFieldCaption(FieldOf(p));
+            QCOMPARE(ProblemFieldCaptionText(FieldOf(p)),
                      QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         }
     }
