@@ -3,6 +3,7 @@
 #include "questions/Codepage.h"
 #include "questions/RecordFields.h"
 #include "spelling/Dictionary.h"
+#include "tools/ToolFiles.h"
 
 SpellingOption::SpellingOption() = default;
 SpellingOption::~SpellingOption() = default;
@@ -41,7 +42,7 @@ SpellingCheck* SpellingOption::Open() {
     if (!language_) return nullptr;
     if (!check_) {
         PersonalWords personal;
-        if (words_) personal = PersonalWords::Read(*words_);
+        if (words_) personal = OnFile(*words_, false, [&] { return PersonalWords::Read(*words_); });
         dictionary_ = OpenDictionary(*LanguageOfCode(*language_));
         check_ = std::make_unique<SpellingCheck>(*dictionary_, std::move(personal));
     }

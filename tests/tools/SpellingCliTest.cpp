@@ -118,7 +118,7 @@ TEST_F(SpellingCli, WrongCallsAndAMissingWordList) {
     const Result missing =
         RunCli(dir, {"check", file, "--spelling", "de", "--words", dir / "fehlt"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "Datei nicht gefunden\n");
+    EXPECT_EQ(missing.err, "borvan-cli: " + (dir / "fehlt") + ": Datei nicht gefunden\n");
 }
 
 }  // namespace
@@ -145,5 +145,6 @@ TEST(SpellingCliMissing, NamesThePackage) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
-              "Kein Wörterbuch für Französisch gefunden. Es kommt mit dem Paket hunspell-fr.\n");
+              "borvan-cli: Kein Wörterbuch für Französisch gefunden. Es kommt mit dem Paket "
+              "hunspell-fr.\n");
 }
