@@ -7,10 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "questions/AsciiText.h"
 #include "questions/Errors.h"
-#include "questions/Mircls.h"
 #include "tools/CheckCommand.h"
+#include "tools/ConvertCommand.h"
 #include "tools/DumpCommand.h"
 #include "tools/FindCommand.h"
 #include "tools/ToolFiles.h"
@@ -18,7 +17,10 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "Aufruf: borvan-cli convert EINGABE AUSGABE --to qfd|dos-raf|win-raf\n"
+    "Aufruf: borvan-cli convert EINGABE AUSGABE [--from FORMAT] [--to FORMAT]\n"
+    "                   [--separator ';'|','|tab] [--keep-going]\n"
+    "        borvan-cli merge AUSGABE EINGABE... [--to FORMAT] [--separator ...]\n"
+    "                   [--keep-going]\n"
     "        borvan-cli dump EINGABE\n"
     "        borvan-cli find EINGABE TEXT [--field all|question|answers|comment]\n"
     "                   [--case] [--word] [--umlauts]\n"
@@ -28,15 +30,37 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kHelp =
     "borvan-cli - Mirelo-Fragedateien ohne Fenster umwandeln und ansehen\n"
     "\n"
-    "  borvan-cli convert EINGABE AUSGABE --to qfd|dos-raf|win-raf\n"
-    "      Liest EINGABE und schreibt sie als AUSGABE im gewählten Format:\n"
+    "  borvan-cli convert EINGABE AUSGABE [--from FORMAT] [--to FORMAT]\n"
+    "                    [--separator ';'|','|tab] [--keep-going]\n"
+    "      Liest EINGABE und schreibt die Fragen als AUSGABE. FORMAT ist eines von:\n"
     "        qfd      Fragetextdatei (wie Speichern im Editor)\n"
     "        dos-raf  RAF-Datei mit DOS-Texten\n"
     "        win-raf  RAF-Datei mit Windows-Texten\n"
-    "      Das Leseformat folgt der Endung von EINGABE: .raf (in jeder Schreibweise)\n"
-    "      wird als RAF-Datei gelesen, alles andere als Fragetextdatei.\n"
+    "        csv      Tabelle als CSV (UTF-8 mit Byte-Order-Mark, CR LF)\n"
+    "        xlsx     Tabelle als Excel-Arbeitsmappe (Blatt \"Fragen\")\n"
+    "        gift     GIFT für Lernplattformen\n"
+    "        aiken    Aiken für Lernplattformen\n"
+    "        json     JSON wie die Ausgabe von dump\n"
+    "      Ohne --from und --to folgt das Format der Endung (.qfd, .raf, .csv, .tsv,\n"
+    "      .xlsx, .gift, .aiken, .json); eine EINGABE mit anderer Endung wird an ihrem\n"
+    "      Inhalt erkannt, eine AUSGABE mit anderer Endung braucht --to.\n"
+    "      Die Tabelle hat die Spalten Nr., Stufe, Frage 1 bis 3, Kommentar,\n"
+    "      Antwort a bis e und Richtige Antwort (a-e, r, f, x). --separator wählt das\n"
+    "      Trennzeichen einer CSV-Ausgabe (Vorgabe ';'); gelesen wird ',', ';' oder\n"
+    "      Tabulator, wie die Kopfzeile es zeigt.\n"
+    "      Jedes Problem der Eingabe steht mit seiner Stelle auf der Fehlerausgabe;\n"
+    "      dann wird nichts geschrieben, mit --keep-going aber die fehlerfreien Fragen.\n"
+    "      Fragen, die ein Format nicht darstellen kann (GIFT: Alles falsch, Schwarzer\n"
+    "      Peter; Aiken auch Alles richtig), werden ausgelassen und genannt.\n"
     "      Wie beim Export im Editor muss der Pfad einer RAF-Ausgabe \"mir-\" enthalten\n"
     "      (in jeder Schreibweise); sonst wird nichts geschrieben.\n"
+    "      Rückgabewert 3, wenn Fragen ausgelassen wurden.\n"
+    "\n"
+    "  borvan-cli merge AUSGABE EINGABE... [--to FORMAT] [--separator ...] [--keep-going]\n"
+    "      Schreibt die Fragen aller EINGABEN (jedes lesbare Format) der Reihe nach in\n"
+    "      AUSGABE, mit den Kopfdaten der ersten. Fragen, die in einer anderen Eingabe\n"
+    "      schon vorkommen (wie \"Datei prüfen\" sie findet), werden genannt;\n"
+    "      Rückgabewert dann 3.\n"
     "\n"
     "  borvan-cli dump EINGABE\n"
     "      Liest EINGABE und gibt den Inhalt als JSON aus: title, authorInfo,\n"
@@ -71,53 +95,11 @@ constexpr std::string_view kHelp =
     "      Rückgabewert 3, wenn die Datei Probleme hat.\n"
     "\n"
     "Rückgabewerte: 0 bei Erfolg; 1 bei einem Fehler, dessen Meldung auf der\n"
-    "Fehlerausgabe steht; 2 bei falschem Aufruf.\n";
-
-// The editor's refusal text; on a terminal its carriage returns become line feeds.
-std::string ExportRefusedLines() {
-    std::string text(ExportRefusedMessage);
-    for (char& c : text)
-        if (c == '\r') c = '\n';
-    return text;
-}
+    "Fehlerausgabe steht (dann wurde nichts geschrieben); 2 bei falschem Aufruf.\n";
 
 int Usage() {
     std::cerr << kUsage;
     return 2;
-}
-
-int Convert(const std::vector<std::string>& args) {
-    std::vector<std::string> names;
-    std::string to;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--to") {
-            if (i + 1 >= args.size() || !to.empty()) return Usage();
-            to = args[++i];
-        } else if (args[i].rfind("--to=", 0) == 0 && to.empty()) {
-            to = args[i].substr(5);
-        } else {
-            names.push_back(args[i]);
-        }
-    }
-    std::uint8_t kind;
-    if (to == "qfd")
-        kind = SaveQuestionTextKind;
-    else if (to == "dos-raf")
-        kind = SaveDosRafKind;
-    else if (to == "win-raf")
-        kind = SaveWinRafKind;
-    else
-        return Usage();
-    if (names.size() != 2) return Usage();
-
-    if (kind != SaveQuestionTextKind && !HasExportPrefix(names[1])) {
-        std::cerr << ExportRefusedLines() << "\n";
-        return 1;
-    }
-    TMireloFile file;
-    OpenForTool(names[0], file);
-    OnFile(names[1], true, [&] { file.SaveAs(names[1], kind); });
-    return 0;
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -127,7 +109,11 @@ int Run(const std::vector<std::string>& args) {
         return 0;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "convert") return Convert(rest);
+    if (args[0] == "convert" || args[0] == "merge") {
+        if (const auto code = args[0] == "convert" ? RunConvert(rest) : RunMerge(rest))
+            return *code;
+        return Usage();
+    }
     if (args[0] == "find") {
         const int code = FindCommand(rest);
         return code == kWrongUsage ? Usage() : code;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts of the exchange formats are Unicode (UTF-8); a question file's are DOS text
+// (code page 437). These convert between them without losing or inventing anything.
+
+// Appends the DOS text as UTF-8; every byte has its character.
+void AppendDosAsUtf8(std::string& out, std::string_view dos);
+
+// Appends the UTF-8 text as DOS text. Returns false at the first character that code page
+// 437 lacks (or a malformed byte), with that character (U+FFFD for a malformed byte) in bad;
+// out then holds what came before it.
+bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad);
+
+bool IsValidUtf8(std::string_view text);
+// Every byte of Windows-1252 as its character; the five bytes it leaves undefined as the
+// control characters of the same number, as Windows itself reads them.
+std::string Windows1252ToUtf8(std::string_view text);
+
+// The byte-order mark some programs put before UTF-8.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
