@@ -317,11 +317,7 @@ ImportResult ParseGift(std::string_view bytes) {
     for (const TextLine& line : lines) {
         const std::string_view text = TrimBlanks(line.text);
         if (text.empty()) {
-            // A blank line ends a question, unless its answers are still open.
-            if (blockLine != 0 && FindUnescaped(block, "{") != std::string::npos &&
-                FindUnescaped(block, "}", FindUnescaped(block, "{")) == std::string::npos)
-                continue;
-            flush();
+            flush();  // a blank line ends a question
             continue;
         }
         if (text.substr(0, 2) == "//") {

@@ -154,6 +154,15 @@ std::optional<char> RightAnswerFromCell(std::string_view cell) {
     return std::nullopt;
 }
 
+std::optional<char> LevelFromCell(std::string_view cell) {
+    const std::string_view level = Trimmed(cell);
+    if (level.empty()) return 'A';
+    if (level.size() == 1 &&
+        ((level[0] >= 'A' && level[0] <= 'D') || (level[0] >= 'a' && level[0] <= 'd')))
+        return level[0];
+    return std::nullopt;
+}
+
 std::string_view VerdictName(char code) {
     switch (code) {
         case 'r':
@@ -316,16 +325,12 @@ void TableReader::Question(std::int32_t row, std::span<const std::string> cells)
             case C::None:
             case C::Number:
                 break;
-            case C::Level: {
-                const std::string_view level = Trimmed(cell);
-                if (level.empty()) break;
-                if (level.size() == 1 &&
-                    ((level[0] >= 'A' && level[0] <= 'D') || (level[0] >= 'a' && level[0] <= 'd')))
-                    r.Level = level[0];
+            case C::Level:
+                if (const std::optional<char> level = LevelFromCell(cell))
+                    r.Level = *level;
                 else
                     Problem(ImportProblemKind::UnknownLevel, row, column, std::string(cell));
                 break;
-            }
             case C::RightAnswer: {
                 if (Trimmed(cell).empty()) break;
                 if (const std::optional<char> code = RightAnswerFromCell(cell)) {

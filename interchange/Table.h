@@ -30,6 +30,9 @@ std::optional<ExchangeColumn> ColumnFromHeader(std::string_view cell);
 // The right-answer code a "Richtige Antwort" cell gives: a code letter in either case, or a
 // verdict's name in one of the three languages; nothing when it is neither.
 std::optional<char> RightAnswerFromCell(std::string_view cell);
+// The level a "Stufe" cell gives: A to D in either case, blanks around it ignored; an
+// empty cell gives 'A'. Nothing for anything else.
+std::optional<char> LevelFromCell(std::string_view cell);
 // The verdict's German name for 'r', 'f' and 'x'; empty for the others.
 std::string_view VerdictName(char code);
 

@@ -71,11 +71,8 @@ void QuestionTexts::Field(ExchangeColumn column, std::string_view utf8, TQuestio
 }
 
 void QuestionTexts::Level(std::string_view utf8, TQuestionRecord& record) {
-    const std::string_view level = TrimBlanks(utf8);
-    if (level.empty()) return;
-    if (level.size() == 1 &&
-        ((level[0] >= 'A' && level[0] <= 'D') || (level[0] >= 'a' && level[0] <= 'd')))
-        record.Level = level[0];
+    if (const std::optional<char> level = LevelFromCell(utf8))
+        record.Level = *level;
     else
         Problem(ImportProblemKind::UnknownLevel, ExchangeColumn::Level, std::string(utf8));
 }

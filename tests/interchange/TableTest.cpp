@@ -1,0 +1,207 @@
+// The table layout: spreadsheets' files as their programs write them, and every fault of
+// a row reported with its place.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Fixture.h"
+#include "interchange/Csv.h"
+#include "interchange/Exchange.h"
+#include "interchange/Table.h"
+#include "interchange/Xlsx.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "Nr.;Stufe;Frage 1;Frage 2;Frage 3;Kommentar;Antwort a;Antwort b;Antwort c;Antwort d;"
+    "Antwort e;Richtige Antwort\r\n";
+
+TEST(TableTest, ReadsCsvAsSpreadsheetProgramsWriteIt) {
+    // Byte-order mark, ';', CR LF, quoted fields with separators, quotes and a line break
+    // inside the one "Frage" column, an empty row, columns in another order and in English.
+    const std::string csv =
+        "\xEF\xBB\xBFQuestion;RIGHT ANSWER;Answer a;Answer b;Level;Comment\r\n"
+        "\"Wer sagte \"\"Eppur si muove\"\";\r\nund wann?\";b;\"Galilei; 1633\";Kepler;c;\r\n"
+        ";;;;;\r\n"
+        "Zweite Frage;Alles richtig;ja;auch ja;;\"a,b\"\r\n";
+    const ImportResult r = ParseDelimited(csv);
+    EXPECT_EQ(Messages(r.problems), std::vector<std::string>());
+    ExpectSameQuestions(r.records,
+                        {Question('b', 'c', {"Wer sagte \"Eppur si muove\";", "und wann?"},
+                                  {"Galilei; 1633", "Kepler"}),
+                         Question('r', 'A', {"Zweite Frage"}, {"ja", "auch ja"}, "a,b")});
+    EXPECT_TRUE(r.notices.empty());
+}
+
+TEST(TableTest, ReadsCommaTabLfAndFrenchHeadersAndRowsWithoutHeader) {
+    const struct {
+        std::string text;
+        char right;
+    } cases[] = {
+        {"Niveau,Question,Réponse a,Réponse b,Bonne réponse\nB,Quoi?,oui,non,Toutes fausses\n",
+         'f'},
+        {"Stufe\tFrage\tAntwort a\tAntwort b\tRichtige Antwort\nB\tQuoi?\toui\tnon\tx\n", 'x'},
+        // By position: Nr., Stufe, Frage 1 ... Richtige Antwort.
+        {"7;B;Quoi?;;;;oui;non;;;;Old Maid\r\n", 'x'},
+    };
+    for (const auto& c : cases) {
+        const ImportResult r = ParseDelimited(c.text);
+        EXPECT_EQ(Messages(r.problems), std::vector<std::string>()) << c.text;
+        ExpectSameQuestions(r.records, {Question(c.right, 'B', {"Quoi?"}, {"oui", "non"})});
+    }
+}
+
+TEST(TableTest, ReadsWindows1252AndSaysSo) {
+    const ImportResult r = ParseDelimited(std::string(kHeader) +
+                                          "1;A;Gr\xF6\xDFte Stadt?;;;;K\xF6ln;M\xFCnchen;;;;a\r\n");
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0].Line1, Utf8ToCp437("Größte Stadt?"));
+    EXPECT_EQ(r.records[0].AnswerB, Utf8ToCp437("München"));
+    EXPECT_EQ(Messages(r.notices),
+              std::vector<std::string>{
+                  "Die Datei ist kein gültiges UTF-8 und wurde als Windows-1252 gelesen"});
+}
+
+TEST(TableTest, ReportsEveryFaultWithItsPlaceAndTakesNothingOfABadRow) {
+    const std::string csv = std::string(kHeader) + "1;A;Frage;;;;ok;" + std::string(41, 'x') +
+                            ";;;;a\r\n"                                  // row 2
+                            "2;A;Preis in €?;;;;1;2;;;;a\r\n"            // row 3
+                            "3;E;Frage;;;;1;2;;;;a\r\n"                  // row 4
+                            "\r\n"                                       // row 5
+                            "4;A;Frage;;;;1;2;;;;\r\n"                   // row 6
+                            "5;A;Frage;;;;1;2;;;;q\r\n"                  // row 7
+                            "6;A;Frage;;;\"zwei\nZeilen\";1;2;;;;a\r\n"  // row 8
+                            "7;A;" +
+                            std::string(51, 'y') +
+                            ";;;;1;2;;;;a\r\n"                 // row 9
+                            "8;A;Gut;;;;1;2;;;;a;zu viel\r\n"  // row 10
+                            "9;B;Gut;;;;1;2;;;;b\r\n";         // row 11
+    const ImportResult r = ParseDelimited(csv);
+    EXPECT_EQ(Messages(r.problems),
+              (std::vector<std::string>{
+                  "Zeile 2, Spalte „Antwort b“: 41 Zeichen, höchstens 34",
+                  "Zeile 3, Spalte „Frage 1“: das Zeichen „€“ gibt es in Fragedateien nicht",
+                  "Zeile 4, Spalte „Stufe“: unbekannte Stufe „E“",
+                  "Zeile 6, Spalte „Richtige Antwort“: keine richtige Antwort",
+                  "Zeile 7, Spalte „Richtige Antwort“: unbekannte richtige Antwort „q“",
+                  "Zeile 8, Spalte „Kommentar“: ein Zeilenumbruch ist hier nicht erlaubt",
+                  "Zeile 9, Spalte „Frage 1“: 51 Zeichen, höchstens 50",
+                  "Zeile 10: mehr Zellen als Spalten (höchstens 12)",
+              }));
+    EXPECT_EQ(r.rejected, 8);
+    ExpectSameQuestions(r.records, {Question('b', 'B', {"Gut"}, {"1", "2"})});
+}
+
+TEST(TableTest, ReportsHeaderFaultsOnce) {
+    const ImportResult r = ParseDelimited("Frage;Antwort a;Notizen;Antwort a\nWas?;ja;;nein\n");
+    EXPECT_EQ(Messages(r.problems),
+              (std::vector<std::string>{"Zeile 1: unbekannte Spalte „Notizen“",
+                                        "Zeile 1: die Spalte „Antwort a“ kommt mehrmals vor",
+                                        "Zeile 1: die Spalte „Richtige Antwort“ fehlt"}));
+    EXPECT_TRUE(r.records.empty());
+    EXPECT_EQ(r.rejected, 1);
+}
+
+TEST(TableTest, WrapsOneQuestionCellAtBlanksIntoThreeLines) {
+    const struct {
+        std::string cell;
+        std::vector<std::string> lines;  // empty: does not fit
+    } cases[] = {
+        {"Kurz", {"Kurz"}},
+        {"Das ist eine sehr lange Frage, die über mehrere Zeilen umgebrochen werden muss",
+         {"Das ist eine sehr lange Frage, die über mehrere", "Zeilen umgebrochen werden muss"}},
+        {"Erste Zeile\r\nZweite\nDritte", {"Erste Zeile", "Zweite", "Dritte"}},
+        {"Eins\n\nDrei", {"Eins", "", "Drei"}},
+        {std::string(50, 'a') + " " + std::string(50, 'b'),
+         {std::string(50, 'a'), std::string(50, 'b')}},
+        {std::string(51, 'a'), {}},
+        {"1\n2\n3\n4", {}},
+    };
+    for (const auto& c : cases) {
+        const ImportResult r = ParseDelimited("Frage;Antwort a;Antwort b;Richtige Antwort\n\"" +
+                                              c.cell + "\";x;y;a\n");
+        if (c.lines.empty()) {
+            EXPECT_EQ(Messages(r.problems),
+                      std::vector<std::string>{"Zeile 2, Spalte „Frage“: die Frage passt nicht in "
+                                               "drei Zeilen zu höchstens 50 Zeichen"})
+                << c.cell;
+            continue;
+        }
+        EXPECT_TRUE(r.problems.empty()) << c.cell;
+        ExpectSameQuestions(r.records,
+                            {Question('a', 'A', {c.lines.begin(), c.lines.end()}, {"x", "y"})});
+    }
+}
+
+TEST(TableTest, WritesCsvWithByteOrderMarkCrLfAndQuotesOnlyWhereNeeded) {
+    const std::vector<TQuestionRecord> records = {
+        Question('a', 'B', {"Köln; \"Dom\"", "zwei"}, {"ja", "nein"}, "16")};
+    DelimitedOptions options;
+    EXPECT_EQ(BuildDelimited(records, options),
+              std::string("\xEF\xBB\xBF") + kHeader +
+                  "1;B;\"Köln; \"\"Dom\"\"\";zwei;;16;ja;nein;;;;a\r\n");
+    options.separator = ',';
+    EXPECT_NE(BuildDelimited(records, options).find("1,B,\"Köln; \"\"Dom\"\"\",zwei,"),
+              std::string::npos);
+}
+
+TEST(TableTest, ExcelCellsAreTextAndTheSheetIsCalledFragen) {
+    const std::vector<TQuestionRecord> records = {Question('a', 'B', {"Wie alt?"}, {"16", "0017"})};
+    const ImportResult back = ParseXlsx(BuildXlsx(records));
+    ExpectSameQuestions(back.records, records);
+    // The workbook's own parts, as the writer put them.
+    TempDir dir;
+    WriteBytes(dir / "t.xlsx", BuildXlsx(records));
+    const std::string script =
+        "import openpyxl,sys\n"
+        "wb=openpyxl.load_workbook(sys.argv[1]); ws=wb.worksheets[0]\n"
+        "print(ws.title, ws.freeze_panes, ws['A1'].font.b, ws['G2'].data_type, "
+        "repr(ws['G2'].value),\n"
+        "      ws.column_dimensions['C'].width > 8)\n";
+    WriteBytes(dir / "t.py", script);
+    const std::string command =
+        "/usr/bin/python3 " + (dir / "t.py") + " " + (dir / "t.xlsx") + " >" + (dir / "out");
+    ASSERT_EQ(std::system(command.c_str()), 0) << "needs python3-openpyxl";
+    EXPECT_EQ(ReadBytes(dir / "out"), "Fragen A2 True s '16' True\n");
+}
+
+TEST(TableTest, ReadsExcelFilesOfAnotherProgram) {
+    // Python's openpyxl writes inline strings, real numbers and absolute part names.
+    TempDir dir;
+    const std::string script =
+        "import openpyxl,sys\n"
+        "wb=openpyxl.Workbook(); ws=wb.active; ws.title='Tabelle1'\n"
+        "ws.append(['Stufe','Frage','Antwort a','Antwort b','Richtige Antwort'])\n"
+        "ws.append(['b','Wie viel ist 8+8?',16,16.5,'a'])\n"
+        "ws.append([])\n"
+        "ws.append(['C','Grüße aus Köln',True,'=1+1','Alles richtig'])\n"
+        "ws.append(['E','x','y','z','a'])\n"
+        "wb.create_sheet('Zweites Blatt')['A1']='nicht gelesen'\n"
+        "wb.save(sys.argv[1])\n";
+    WriteBytes(dir / "make.py", script);
+    const std::string command = "/usr/bin/python3 " + (dir / "make.py") + " " + (dir / "in.xlsx");
+    ASSERT_EQ(std::system(command.c_str()), 0) << "needs python3-openpyxl";
+    const ImportResult r = ParseExchange(ExchangeFormat::Xlsx, ReadBytes(dir / "in.xlsx"));
+    // A formula that no program has calculated yet has no value to take.
+    ExpectSameQuestions(r.records, {Question('a', 'b', {"Wie viel ist 8+8?"}, {"16", "16.5"}),
+                                    Question('r', 'C', {"Grüße aus Köln"}, {"TRUE", ""})});
+    EXPECT_EQ(Messages(r.problems),
+              std::vector<std::string>{"Zeile 5, Spalte „Stufe“: unbekannte Stufe „E“"});
+}
+
+TEST(TableTest, RefusesBrokenWorkbooks) {
+    const std::string good =
+        BuildXlsx(std::vector<TQuestionRecord>{Question('a', 'A', {"F"}, {"1", "2"})});
+    for (const std::string& bytes :
+         {std::string("PK\x03\x04 kaputt"), good.substr(0, good.size() / 2)}) {
+        try {
+            ParseXlsx(bytes);
+            ADD_FAILURE() << "read a broken workbook";
+        } catch (const EImportError& e) {
+            EXPECT_STREQ(e.what(), "Die Datei ist keine lesbare Excel-Datei");
+        }
+    }
+}
+
+}  // namespace
