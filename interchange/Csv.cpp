@@ -109,6 +109,11 @@ struct RowCollector {
     }
 };
 
+// libcsv would drop blanks and tabs around unquoted fields; a cell keeps them.
+int NoSpace(unsigned char) {
+    return 0;
+}
+
 void OnField(void* data, std::size_t size, void* collector) {
     static_cast<RowCollector*>(collector)->Field(static_cast<const char*>(data), size);
 }
@@ -145,6 +150,7 @@ ImportResult ParseDelimited(std::string_view bytes) {
     csv_parser parser;
     if (csv_init(&parser, CSV_REPALL_NL) != 0) throw std::bad_alloc();
     std::unique_ptr<csv_parser, void (*)(csv_parser*)> owner(&parser, csv_free);
+    csv_set_space_func(&parser, NoSpace);
     csv_set_delim(&parser, static_cast<unsigned char>(FindSeparator(bytes)));
     if (csv_parse(&parser, bytes.data(), bytes.size(), OnField, OnRowEnd, &collector) !=
         bytes.size())

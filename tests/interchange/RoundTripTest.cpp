@@ -45,7 +45,9 @@ TEST(RoundTripTest, QuestionTextThroughJsonComesBackByteForByte) {
 }
 
 TEST(RoundTripTest, TablesKeepEveryQuestionFieldForField) {
-    const TMireloFile file = MixedFile();
+    TMireloFile file = MixedFile();
+    // Blanks around a text are the text's own in a table cell.
+    file.Records.push_back(Question('a', 'B', {" vorn", "hinten ", "\tTab"}, {"  zwei", "eins "}, " k "));
     for (const ExchangeFormat format : {ExchangeFormat::Csv, ExchangeFormat::Xlsx}) {
         for (const char separator : {';', ',', '\t'}) {
             if (format == ExchangeFormat::Xlsx && separator != ';') continue;
