@@ -109,8 +109,8 @@ RecordField FieldOfColumn(ExchangeColumn column) {
     }
 }
 
-bool IsEmptyRow(std::span<const std::string> cells) {
-    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
+bool IsEmptyRow(std::span<const std::string_view> cells) {
+    return std::all_of(cells.begin(), cells.end(), [](std::string_view c) { return c.empty(); });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -222,11 +222,11 @@ void TableReader::Problem(ImportProblemKind kind, std::int32_t row, ExchangeColu
     result_.problems.push_back(std::move(p));
 }
 
-void TableReader::Row(std::int32_t row, std::span<const std::string> cells) {
+void TableReader::Row(std::int32_t row, std::span<const std::string_view> cells) {
     if (IsEmptyRow(cells)) return;
     if (!started_) {
         started_ = true;
-        const bool header = std::any_of(cells.begin(), cells.end(), [](const std::string& c) {
+        const bool header = std::any_of(cells.begin(), cells.end(), [](std::string_view c) {
             return ColumnFromHeader(c).has_value();
         });
         if (header) return Header(row, cells);
@@ -236,16 +236,17 @@ void TableReader::Row(std::int32_t row, std::span<const std::string> cells) {
     Question(row, cells);
 }
 
-void TableReader::Header(std::int32_t row, std::span<const std::string> cells) {
+void TableReader::Header(std::int32_t row, std::span<const std::string_view> cells) {
     bool seen[32] = {};
     bool lines = false, question = false;
-    for (const std::string& cell : cells) {
+    for (const std::string_view cell : cells) {
         const std::optional<ExchangeColumn> column = ColumnFromHeader(cell);
         ExchangeColumn use = ExchangeColumn::None;
         if (column) {
             auto& done = seen[static_cast<int>(*column)];
             if (done) {
-                Problem(ImportProblemKind::DuplicateColumn, row, ExchangeColumn::None, cell);
+                Problem(ImportProblemKind::DuplicateColumn, row, ExchangeColumn::None,
+                        std::string(cell));
             } else {
                 done = true;
                 use = *column;
@@ -253,7 +254,7 @@ void TableReader::Header(std::int32_t row, std::span<const std::string> cells) {
             lines |= use == C::Line1 || use == C::Line2 || use == C::Line3;
             question |= use == C::Question;
         } else if (!cell.empty()) {
-            Problem(ImportProblemKind::UnknownColumn, row, ExchangeColumn::None, cell);
+            Problem(ImportProblemKind::UnknownColumn, row, ExchangeColumn::None, std::string(cell));
         }
         columns_.push_back(use);
     }
@@ -305,7 +306,7 @@ bool TableReader::Text(std::int32_t row, ExchangeColumn column, std::string_view
     return true;
 }
 
-void TableReader::Question(std::int32_t row, std::span<const std::string> cells) {
+void TableReader::Question(std::int32_t row, std::span<const std::string_view> cells) {
     CountQuestion(seen_);
     if (!rightAnswerColumn_) {
         // The header's missing column is reported once; no row can be taken without it.
@@ -318,7 +319,7 @@ void TableReader::Question(std::int32_t row, std::span<const std::string> cells)
     bool right = false;
     std::size_t lastFilled = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const std::string& cell = cells[i];
+        const std::string_view cell = cells[i];
         if (!cell.empty()) lastFilled = i + 1;
         if (i >= columns_.size()) continue;
         switch (const ExchangeColumn column = columns_[i]) {
@@ -359,10 +360,4 @@ void TableReader::Question(std::int32_t row, std::span<const std::string> cells)
     }
     r.Number = static_cast<std::int32_t>(result_.records.size());
     result_.records.push_back(r);
-}
-
-void ReadTableRows(ImportResult& result,
-                   std::span<const std::pair<std::int32_t, std::vector<std::string>>> rows) {
-    TableReader reader(result);
-    for (const auto& [row, cells] : rows) reader.Row(row, cells);
 }

@@ -48,11 +48,11 @@ class TableReader {
 public:
     explicit TableReader(ImportResult& result) : result_(result) {}
     // row: the row's number in the file, from 1; cells: UTF-8.
-    void Row(std::int32_t row, std::span<const std::string> cells);
+    void Row(std::int32_t row, std::span<const std::string_view> cells);
 
 private:
-    void Header(std::int32_t row, std::span<const std::string> cells);
-    void Question(std::int32_t row, std::span<const std::string> cells);
+    void Header(std::int32_t row, std::span<const std::string_view> cells);
+    void Question(std::int32_t row, std::span<const std::string_view> cells);
     void Problem(ImportProblemKind kind, std::int32_t row, ExchangeColumn column,
                  std::string text = {}, std::int64_t count = 0, std::int64_t limit = 0);
     bool Text(std::int32_t row, ExchangeColumn column, std::string_view cell, TQuestionRecord& r);
@@ -65,7 +65,3 @@ private:
     std::size_t problemsBefore_ = 0;
     std::string dos_, bad_;
 };
-
-// Reads a whole table given as rows: the readers whose library hands over a sheet.
-void ReadTableRows(ImportResult& result,
-                   std::span<const std::pair<std::int32_t, std::vector<std::string>>> rows);

@@ -126,6 +126,20 @@ void AppendDosAsUtf8(std::string& out, std::string_view dos) {
     out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
+char* PutDosAsUtf8(char* w, std::string_view dos) {
+    if (AllAscii(dos.data(), dos.size())) {
+        if (!dos.empty()) std::memcpy(w, dos.data(), dos.size());
+        return w + dos.size();
+    }
+    const auto& table = DosTable();
+    for (const char c : dos) {
+        const Utf8Char& u = table[static_cast<unsigned char>(c)];
+        std::memcpy(w, u.bytes, 4);
+        w += u.size;
+    }
+    return w;
+}
+
 bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad) {
     if (AllAscii(utf8.data(), utf8.size())) {
         out.append(utf8);

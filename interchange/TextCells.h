@@ -9,6 +9,10 @@
 // Appends the DOS text as UTF-8; every byte has its character.
 void AppendDosAsUtf8(std::string& out, std::string_view dos);
 
+// Writes the DOS text as UTF-8 at out, which has room for three bytes per character (and
+// one more); returns the end.
+char* PutDosAsUtf8(char* out, std::string_view dos);
+
 // Appends the UTF-8 text as DOS text. Returns false at the first character that code page
 // 437 lacks (or a malformed byte), with that character (U+FFFD for a malformed byte) in bad;
 // out then holds what came before it.

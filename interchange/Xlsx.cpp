@@ -436,6 +436,7 @@ ImportResult ParseXlsx(std::string_view bytes) {
     ImportResult result;
     TableReader table(result);
     std::vector<std::string> row;
+    std::vector<std::string_view> views;
     for (std::size_t i = 0; i < cells.size();) {
         const std::int32_t number = cells[i].row;
         row.clear();
@@ -445,7 +446,8 @@ ImportResult ParseXlsx(std::string_view bytes) {
                 row.resize(static_cast<std::size_t>(cell.col) + 1);
             row[static_cast<std::size_t>(cell.col)] = std::move(cell.text);
         }
-        table.Row(number + 1, row);
+        views.assign(row.begin(), row.end());
+        table.Row(number + 1, views);
     }
     return result;
 }

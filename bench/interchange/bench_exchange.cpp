@@ -1,0 +1,188 @@
+// Speed of the spreadsheet formats on a file of 9999 questions, each against the question
+// text file measured in the same run (random interleaved repetitions, the median counts):
+//  - CSV import against loading the question text file, both from the file to the records
+//    in memory; CSV export against saving the question text file, both to the disk through
+//    the same save path (temporary file, flush, rename);
+//  - the same without the file access (bytes in memory to records and back), which is the
+//    formats' own share;
+//  - Excel import against CSV import, both from the file.
+// Prints each ratio at the end.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "bench/RatioReporter.h"
+#include "interchange/Csv.h"
+#include "interchange/Exchange.h"
+#include "questions/Codepage.h"
+#include "questions/FileIo.h"
+#include "questions/Formats.h"
+#include "questions/Mircls.h"
+
+namespace {
+
+struct Data {
+    std::string dir, qfd, csv, xlsx;
+    std::string qfdBytes, csvBytes;
+    TMireloFile file;
+};
+
+Data& D() {
+    static Data data;
+    return data;
+}
+
+// Questions of German words in the lengths authors use, so that texts need the code-page
+// conversion, and every sixteenth a comment that CSV has to quote.
+TMireloFile MakeFile() {
+    static const char* const words[] = {
+        "Welche", "Stadt", "liegt",   "an",    "der",    "Mosel", "größte",  "Insel",     "Nordsee",
+        "Brücke", "Köln",  "Jahr",    "wurde", "erbaut", "Fluss", "Ufer", "Maß",
+        "Straße", "über",  "Gebirge", "Höhe",  "Meter",  "wer",   "schrieb", "Faust,",    "Oper",
+    };
+    std::mt19937 random(7);
+    auto text = [&](std::size_t most) {
+        std::string out;
+        const std::size_t want = most / 2 + random() % (most / 2);
+        for (;;) {
+            const std::string word = Utf8ToCp437(words[random() % std::size(words)]);
+            if (out.size() + word.size() + 1 > want) return out;
+            if (!out.empty()) out += ' ';
+            out += word;
+        }
+    };
+    TMireloFile file;
+    file.Title = "Bench";
+    const char codes[] = "abcder";
+    for (int i = 0; i < MaxRecords; ++i) {
+        TQuestionRecord r;
+        r.RightAnswer = codes[random() % 6];
+        r.Level = static_cast<char>('A' + random() % 4);
+        r.Line1 = text(50);
+        r.Line2 = text(50);
+        if (random() % 2) r.Line3 = text(40);
+        if (random() % 3 == 0) r.Comment = text(35);
+        // Now and then a text that a CSV file has to quote.
+        if (i % 16 == 0) r.Comment = Utf8ToCp437("\"Zitat\"; Seite 3");
+        r.AnswerA = text(34);
+        r.AnswerB = text(34);
+        r.AnswerC = text(30);
+        if (random() % 2) r.AnswerD = text(30);
+        if (random() % 4 == 0) r.AnswerE = text(25);
+        r.Number = i;
+        file.Records.push_back(r);
+    }
+    file.GetRecord(0);
+    return file;
+}
+
+void BM_LoadQuestionText(benchmark::State& state) {
+    for (auto _ : state) {
+        TMireloFile file;
+        file.Open(D().qfd);
+        benchmark::DoNotOptimize(file.Records.data());
+    }
+}
+
+void BM_ImportCsv(benchmark::State& state) {
+    for (auto _ : state) {
+        TMireloFile file = FileFromImport(ReadExchangeFile(D().csv));
+        benchmark::DoNotOptimize(file.Records.data());
+    }
+}
+
+void BM_ImportXlsx(benchmark::State& state) {
+    for (auto _ : state) {
+        TMireloFile file = FileFromImport(ReadExchangeFile(D().xlsx));
+        benchmark::DoNotOptimize(file.Records.data());
+    }
+}
+
+void BM_SaveQuestionText(benchmark::State& state) {
+    TMireloFile file = D().file;
+    for (auto _ : state) file.SaveAs(D().dir + "/ziel.qfd", SaveQuestionTextKind);
+}
+
+void BM_ExportCsv(benchmark::State& state) {
+    for (auto _ : state)
+        WriteExchangeFile(D().file, D().dir + "/ziel.csv", ExchangeFormat::Csv, {});
+}
+
+void BM_ParseQuestionText(benchmark::State& state) {
+    for (auto _ : state) {
+        TMireloFile file;
+        ParseQuestionText(file, D().qfdBytes);
+        benchmark::DoNotOptimize(file.Records.data());
+    }
+}
+
+void BM_ParseCsv(benchmark::State& state) {
+    for (auto _ : state) {
+        ImportResult result = ParseDelimited(D().csvBytes);
+        benchmark::DoNotOptimize(result.records.data());
+    }
+}
+
+void BM_BuildQuestionText(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BuildQuestionText(D().file));
+}
+
+void BM_BuildCsv(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(BuildDelimited(D().file.Records, {}));
+}
+
+BENCHMARK(BM_LoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<char*> args = WithInterleavedRepetitions(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    char pattern[] = "/tmp/borvan-bench-exchange-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
+    Data& d = D();
+    d.dir = pattern;
+    d.file = MakeFile();
+    d.qfd = d.dir + "/fragen.qfd";
+    d.csv = d.dir + "/fragen.csv";
+    d.xlsx = d.dir + "/fragen.xlsx";
+    d.file.SaveAs(d.qfd, SaveQuestionTextKind);
+    WriteExchangeFile(d.file, d.csv, ExchangeFormat::Csv, {});
+    WriteExchangeFile(d.file, d.xlsx, ExchangeFormat::Xlsx, {});
+    d.qfdBytes = BuildQuestionText(d.file);
+    d.csvBytes = std::string(ReadWholeFile(d.csv).view());
+    if (ParseDelimited(d.csvBytes).records.size() != d.file.Records.size())
+        throw std::runtime_error("the CSV file does not read back");
+    std::printf("File of %d questions: question text %zu bytes, CSV %zu bytes, Excel %zu bytes\n",
+                MaxRecords, d.qfdBytes.size(), d.csvBytes.size(),
+                static_cast<std::size_t>(std::filesystem::file_size(d.xlsx)));
+    RatioReporter reporter({
+        {"BM_ImportCsv", "BM_LoadQuestionText", 2.0},
+        {"BM_ExportCsv", "BM_SaveQuestionText", 2.0},
+        {"BM_ParseCsv", "BM_ParseQuestionText", 2.0},
+        {"BM_BuildCsv", "BM_BuildQuestionText", 2.0},
+        {"BM_ImportXlsx", "BM_ImportCsv", 5.0},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    std::error_code error;
+    std::filesystem::remove_all(d.dir, error);
+    return error ? 1 : 0;
+}
