@@ -1,30 +1,7 @@
-// Feeds any bytes to the CSV reader. Besides crashes it checks that the questions read
-// write in the same format again and read back as the same questions.
+// Feeds any bytes to the CSV reader; see FuzzExchange.h for what is checked besides crashes.
 
-#include <cstddef>
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include "interchange/Exchange.h"
-#include "questions/Errors.h"
+#include "fuzz/FuzzExchange.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    ImportResult result;
-    try {
-        result = ParseExchange(ExchangeFormat::Csv, bytes);
-    } catch (const EMireloError&) {
-        return 0;
-    }
-    if (result.records.size() + static_cast<std::size_t>(result.rejected) > MaxRecords)
-        __builtin_trap();
-    const TMireloFile file = FileFromImport(result);
-    std::vector<ImportProblem> leftOut;
-    const std::string written = BuildExchange(file, ExchangeFormat::Csv, {}, leftOut);
-    if (result.records.empty()) return 0;
-    const ImportResult back = ParseExchange(ExchangeFormat::Csv, written);
-    if (!back.problems.empty() || back.records != result.records) __builtin_trap();
-    return 0;
+    return FuzzExchange(ExchangeFormat::Csv, data, size, true);
 }

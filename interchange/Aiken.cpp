@@ -40,14 +40,8 @@ std::string BuildAiken(std::span<const TQuestionRecord> records,
     for (std::size_t i = 0; i < records.size(); ++i) {
         const TQuestionRecord& r = records[i];
         if (r.RightAnswer < 'a' || r.RightAnswer > 'e') {
-            ImportProblem p;
-            p.kind = ImportProblemKind::NotExpressible;
-            p.place = PlaceKind::Record;
-            p.line = static_cast<std::int32_t>(i + 1);
-            p.text = VerdictName(r.RightAnswer);
-            if (p.text.empty()) AppendDosAsUtf8(p.text, std::string_view(&r.RightAnswer, 1));
-            p.detail = "Aiken";
-            leftOut.push_back(std::move(p));
+            leftOut.push_back(
+                LeftOutProblem(static_cast<std::int32_t>(i + 1), r.RightAnswer, "Aiken"));
             continue;
         }
         std::string question;

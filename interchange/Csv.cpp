@@ -12,6 +12,7 @@
 
 #include "interchange/Table.h"
 #include "interchange/TextCells.h"
+#include "interchange/TextLines.h"
 
 namespace {
 
@@ -195,16 +196,8 @@ std::string BuildTabSeparatedRows(std::span<const TQuestionRecord> records, bool
 
 ImportResult ParseDelimited(std::string_view bytes) {
     ImportResult result;
-    if (bytes.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
-        bytes.remove_prefix(Utf8ByteOrderMark.size());
     std::string decoded;
-    if (!IsValidUtf8(bytes)) {
-        decoded = Windows1252ToUtf8(bytes);
-        bytes = decoded;
-        ImportProblem notice;
-        notice.kind = ImportProblemKind::ReadAsWindows1252;
-        result.notices.push_back(std::move(notice));
-    }
+    bytes = DecodedText(bytes, decoded, result);
     // Room for a question per line, up to what a question file holds.
     result.records.reserve(std::min<std::size_t>(
         static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, MaxRecords));

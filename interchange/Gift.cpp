@@ -43,22 +43,6 @@ void AppendEscaped(std::string& out, std::string_view dos) {
     }
 }
 
-ImportProblem LeftOut(std::int32_t record, char code, std::string_view format) {
-    ImportProblem p;
-    p.kind = ImportProblemKind::NotExpressible;
-    p.place = PlaceKind::Record;
-    p.line = record;
-    const std::string_view verdict = VerdictName(code);
-    p.text = verdict.empty() ? std::string(1, code) : std::string(verdict);
-    if (verdict.empty()) {
-        // An unknown code: shown as its character.
-        p.text.clear();
-        AppendDosAsUtf8(p.text, std::string_view(&code, 1));
-    }
-    p.detail = format;
-    return p;
-}
-
 bool IsAnswerCode(char code) {
     return code >= 'a' && code <= 'e';
 }
@@ -239,6 +223,14 @@ void GiftReader::Block(std::int32_t line, std::string_view block, std::string_vi
 
 }  // namespace
 
+ImportProblem LeftOutProblem(std::int32_t record, char rightAnswer, std::string_view format) {
+    ImportProblem p = MakeProblem(ImportProblemKind::NotExpressible, PlaceKind::Record, record);
+    p.text = VerdictName(rightAnswer);
+    if (p.text.empty()) AppendDosAsUtf8(p.text, std::string_view(&rightAnswer, 1));
+    p.detail = format;
+    return p;
+}
+
 std::string JoinedQuestion(const TQuestionRecord& r, std::string_view joiner) {
     const std::string_view lines[] = {r.Line1, r.Line2, r.Line3};
     int last = 2;
@@ -267,7 +259,7 @@ std::string BuildGift(std::span<const TQuestionRecord> records,
         const TQuestionRecord& r = records[i];
         const auto number = static_cast<std::int32_t>(i + 1);
         if (!IsAnswerCode(r.RightAnswer) && r.RightAnswer != 'r') {
-            leftOut.push_back(LeftOut(number, r.RightAnswer, "GIFT"));
+            leftOut.push_back(LeftOutProblem(number, r.RightAnswer, "GIFT"));
             continue;
         }
         out.append(kLevelPrefix).append(" ");

@@ -22,6 +22,9 @@ std::string BuildAiken(std::span<const TQuestionRecord> records,
                        std::vector<ImportProblem>& leftOut);
 ImportResult ParseAiken(std::string_view bytes);
 
+// The problem that lists a question (record from 1) a format had to leave out.
+ImportProblem LeftOutProblem(std::int32_t record, char rightAnswer, std::string_view format);
+
 // The question's lines as one text: those up to the last filled one, joined by joiner.
 std::string JoinedQuestion(const TQuestionRecord& record, std::string_view joiner);
 // The answers a format lists: up to the last filled one, or the right one when that comes

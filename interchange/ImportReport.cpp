@@ -54,6 +54,20 @@ std::string_view ColumnName(ExchangeColumn column) {
     return "";
 }
 
+ImportProblem MakeProblem(ImportProblemKind kind, PlaceKind place, std::int32_t line,
+                          ExchangeColumn column, std::string text, std::int64_t count,
+                          std::int64_t limit) {
+    ImportProblem p;
+    p.kind = kind;
+    p.place = place;
+    p.line = line;
+    p.column = column;
+    p.text = std::move(text);
+    p.count = count;
+    p.limit = limit;
+    return p;
+}
+
 std::string ImportProblemPlace(const ImportProblem& p) {
     std::string place;
     switch (p.place) {

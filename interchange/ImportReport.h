@@ -90,6 +90,10 @@ struct ImportProblem {
     friend bool operator==(const ImportProblem&, const ImportProblem&) = default;
 };
 
+ImportProblem MakeProblem(ImportProblemKind kind, PlaceKind place, std::int32_t line,
+                          ExchangeColumn column = ExchangeColumn::None, std::string text = {},
+                          std::int64_t count = 0, std::int64_t limit = 0);
+
 // German, UTF-8. The place: "Zeile 12, Spalte „Antwort c“", "Datensatz 3, Feld „Frage 1“",
 // empty for the whole file; the text: "41 Zeichen, höchstens 34"; the message both, joined
 // by ": " when there is a place.

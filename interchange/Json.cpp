@@ -57,15 +57,8 @@ public:
     void Problem(ImportProblemKind kind, PlaceKind place, std::int32_t record,
                  ExchangeColumn column, std::string text = {}, std::int64_t count = 0,
                  std::int64_t limit = 0) {
-        ImportProblem p;
-        p.kind = kind;
-        p.place = place;
-        p.line = record;
-        p.column = column;
-        p.text = std::move(text);
-        p.count = count;
-        p.limit = limit;
-        result_.problems.push_back(std::move(p));
+        result_.problems.push_back(
+            MakeProblem(kind, place, record, column, std::move(text), count, limit));
     }
 
     // The DOS text of a JSON string no longer than capacity, or nothing with a problem.

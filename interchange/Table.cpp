@@ -211,15 +211,8 @@ bool WrapQuestion(std::string_view dos, TQuestionRecord& record) {
 
 void TableReader::Problem(ImportProblemKind kind, std::int32_t row, ExchangeColumn column,
                           std::string text, std::int64_t count, std::int64_t limit) {
-    ImportProblem p;
-    p.kind = kind;
-    p.place = PlaceKind::Row;
-    p.line = row;
-    p.column = column;
-    p.text = std::move(text);
-    p.count = count;
-    p.limit = limit;
-    result_.problems.push_back(std::move(p));
+    result_.problems.push_back(
+        MakeProblem(kind, PlaceKind::Row, row, column, std::move(text), count, limit));
 }
 
 void TableReader::Row(std::int32_t row, std::span<const std::string_view> cells) {

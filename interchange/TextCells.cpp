@@ -75,19 +75,6 @@ char32_t Decode(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-void AppendCodePoint(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Windows-1252 from 0x80 to 0x9F; the rest of its upper half is Latin-1.
 constexpr char16_t kWindows1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -185,9 +172,9 @@ std::string Windows1252ToUtf8(std::string_view text) {
         if (b < 0x80)
             out += c;
         else if (b < 0xA0)
-            AppendCodePoint(out, kWindows1252High[b - 0x80]);
+            AppendUtf8(out, kWindows1252High[b - 0x80]);
         else
-            AppendCodePoint(out, b);
+            AppendUtf8(out, b);
     }
     return out;
 }

@@ -10,17 +10,18 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::vector<TextLine> SplitTextLines(std::string_view bytes, std::string& storage,
-                                     ImportResult& result) {
+std::string_view DecodedText(std::string_view bytes, std::string& storage, ImportResult& result) {
     if (bytes.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
         bytes.remove_prefix(Utf8ByteOrderMark.size());
-    if (!IsValidUtf8(bytes)) {
-        storage = Windows1252ToUtf8(bytes);
-        bytes = storage;
-        ImportProblem notice;
-        notice.kind = ImportProblemKind::ReadAsWindows1252;
-        result.notices.push_back(std::move(notice));
-    }
+    if (IsValidUtf8(bytes)) return bytes;
+    storage = Windows1252ToUtf8(bytes);
+    result.notices.push_back(MakeProblem(ImportProblemKind::ReadAsWindows1252, PlaceKind::File, 0));
+    return storage;
+}
+
+std::vector<TextLine> SplitTextLines(std::string_view bytes, std::string& storage,
+                                     ImportResult& result) {
+    bytes = DecodedText(bytes, storage, result);
     std::vector<TextLine> lines;
     std::int32_t number = 1;
     std::size_t start = 0;
@@ -36,15 +37,8 @@ std::vector<TextLine> SplitTextLines(std::string_view bytes, std::string& storag
 
 void QuestionTexts::Problem(ImportProblemKind kind, ExchangeColumn column, std::string text,
                             std::int64_t count, std::int64_t limit) {
-    ImportProblem p;
-    p.kind = kind;
-    p.place = PlaceKind::Line;
-    p.line = line_;
-    p.column = column;
-    p.text = std::move(text);
-    p.count = count;
-    p.limit = limit;
-    result_.problems.push_back(std::move(p));
+    result_.problems.push_back(
+        MakeProblem(kind, PlaceKind::Line, line_, column, std::move(text), count, limit));
 }
 
 void QuestionTexts::Question(std::string_view utf8, TQuestionRecord& record) {

@@ -16,6 +16,10 @@ struct TextLine {
     std::string_view text;
 };
 
+// The text with a byte-order mark taken off; text that is not valid UTF-8 is read as
+// Windows-1252 into storage, with a notice in result.
+std::string_view DecodedText(std::string_view bytes, std::string& storage, ImportResult& result);
+
 // Takes off a byte-order mark, reads text that is not valid UTF-8 as Windows-1252 (with a
 // notice in result), and splits at LF, CR LF or CR. storage keeps the decoded text.
 std::vector<TextLine> SplitTextLines(std::string_view bytes, std::string& storage,

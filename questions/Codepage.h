@@ -20,6 +20,9 @@ std::string ZeroPad(std::uint8_t width, std::int32_t number);
 // The text without its first character; empty for texts shorter than two characters.
 std::string DropFirstChar(std::string_view text);
 
+// Appends the Unicode character (below U+10000) as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // All 256 code points of code page 437 decoded to UTF-8, so nothing is lost.
 std::string Cp437ToUtf8(std::string_view text);
 // The inverse for characters that code page 437 has; anything else becomes '?'.
