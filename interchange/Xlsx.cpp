@@ -72,6 +72,10 @@ std::optional<std::uint64_t> UnpackedSize(std::string_view bytes) {
     if (size < 22) return std::nullopt;
     // The end record stands in the last 22 bytes plus at most a 64 KiB comment.
     const std::size_t lowest = size > 22 + 0xFFFF ? size - 22 - 0xFFFF : 0;
+    // A second end record could lead the unzip library to another directory than this one.
+    std::size_t ends = 0;
+    for (std::size_t at = lowest; at + 4 <= size; ++at) ends += Le32(data + at) == 0x06054b50;
+    if (ends != 1) return std::nullopt;
     for (std::size_t at = size - 22 + 1; at-- > lowest;) {
         if (Le32(data + at) != 0x06054b50) continue;
         const std::uint16_t entries = Le16(data + at + 10);
@@ -81,7 +85,11 @@ std::optional<std::uint64_t> UnpackedSize(std::string_view bytes) {
             if (p > size || size - p < 46 || Le32(data + p) != 0x02014b50) return std::nullopt;
             const std::uint32_t unpacked = Le32(data + p + 24);
             if (unpacked == 0xFFFFFFFF) return std::nullopt;  // zip64: far beyond any question file
-            total += unpacked;
+            // The entry's own header may declare other sizes; the larger counts.
+            const std::size_t local = Le32(data + p + 42);
+            if (local > size || size - local < 30 || Le32(data + local) != 0x04034b50)
+                return std::nullopt;
+            total += std::max({unpacked, Le32(data + local + 18), Le32(data + local + 22)});
             p += 46 + static_cast<std::size_t>(Le16(data + p + 28)) + Le16(data + p + 30) +
                  Le16(data + p + 32);
         }
@@ -149,10 +157,13 @@ private:
     std::vector<std::pair<std::string, std::string>> attributes_;
 };
 
+// The parser may look at the byte just past the end of an unfinished declaration; zero
+// bytes behind the text keep that read inside the buffer and make it fail as it should.
 template <typename Handler>
-void ParseXml(const std::vector<unsigned char>& xml, Handler& handler) {
-    orcus::sax_parser<Handler> parser(reinterpret_cast<const char*>(xml.data()), xml.size(),
-                                      handler);
+void ParseXml(std::vector<unsigned char>& xml, Handler& handler) {
+    const std::size_t size = xml.size();
+    xml.insert(xml.end(), 16, 0);
+    orcus::sax_parser<Handler> parser(reinterpret_cast<const char*>(xml.data()), size, handler);
     parser.parse();
 }
 
