@@ -70,16 +70,7 @@ ImportResult FromQuestionFile(ExchangeFormat format, std::string_view bytes) {
         CheckRafSize(bytes.size());
         ParseRaf(file, bytes);
     }
-    ImportResult result;
-    result.hasHeader = true;
-    result.Title = file.Title;
-    result.AuthorInfo = file.AuthorInfo;
-    result.CopyrightInfo = file.CopyrightInfo;
-    result.ExtraText = file.ExtraText;
-    result.records = std::move(file.Records);
-    for (std::size_t i = 0; i < result.records.size(); ++i)
-        result.records[i].Number = static_cast<std::int32_t>(i);
-    return result;
+    return ImportFromFile(std::move(file));
 }
 
 }  // namespace
@@ -223,6 +214,19 @@ std::vector<ImportProblem> WriteExchangeFile(const TMireloFile& file, std::strin
     std::vector<ImportProblem> leftOut;
     WriteWholeFile(name, BuildExchange(file, format, options, leftOut));
     return leftOut;
+}
+
+ImportResult ImportFromFile(TMireloFile file) {
+    ImportResult result;
+    result.hasHeader = true;
+    result.Title = file.Title;
+    result.AuthorInfo = file.AuthorInfo;
+    result.CopyrightInfo = file.CopyrightInfo;
+    result.ExtraText = file.ExtraText;
+    result.records = std::move(file.Records);
+    for (std::size_t i = 0; i < result.records.size(); ++i)
+        result.records[i].Number = static_cast<std::int32_t>(i);
+    return result;
 }
 
 TMireloFile FileFromImport(const ImportResult& result) {

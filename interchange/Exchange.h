@@ -51,5 +51,7 @@ std::string BuildExchange(const TMireloFile& file, ExchangeFormat format,
 std::vector<ImportProblem> WriteExchangeFile(const TMireloFile& file, std::string_view name,
                                              ExchangeFormat format, const ExportOptions& options);
 
+// A question file read whole as an import: its header and records.
+ImportResult ImportFromFile(TMireloFile file);
 // The result's questions as a file of their own: its header where it brought one.
 TMireloFile FileFromImport(const ImportResult& result);

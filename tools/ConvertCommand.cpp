@@ -7,6 +7,7 @@
 #include "questions/AsciiText.h"
 #include "questions/FileCheck.h"
 #include "questions/Formats.h"
+#include "tools/ToolFiles.h"
 
 namespace {
 
@@ -79,11 +80,30 @@ bool IsRaf(ExchangeFormat format) {
     return format == ExchangeFormat::DosRaf || format == ExchangeFormat::WinRaf;
 }
 
+// Reads the named file whole. A question file named by its extension is read as the other
+// commands read it (with their warning of a count line that differs); failures name the file.
+ImportResult ReadNamed(const std::string& name, std::optional<ExchangeFormat> format) {
+    const std::optional<ExchangeFormat> byName = format ? std::nullopt : FormatFromExtension(name);
+    if (byName == ExchangeFormat::QuestionText || byName == ExchangeFormat::DosRaf) {
+        TMireloFile file;
+        OpenForTool(name, file);
+        return ImportFromFile(std::move(file));
+    }
+    try {
+        return ReadExchangeFile(name, format);
+    } catch (const EInOutError& e) {
+        ThrowOnFile(name, e, false);
+    } catch (const EMireloError& e) {
+        // The exchange readers' messages say what is wrong with the file themselves.
+        throw ToolFileError(name + ": " + e.what());
+    }
+}
+
 // Reads one input and lists what it has to say; prefix names the input where there are
 // several. False when its problems keep it back.
 bool ReadInput(const std::string& name, std::optional<ExchangeFormat> format, bool keepGoing,
                const std::string& prefix, ImportResult& result) {
-    result = ReadExchangeFile(name, format);
+    result = ReadNamed(name, format);
     for (const ImportProblem& notice : result.notices)
         std::cerr << prefix << ImportProblemMessage(notice) << "\n";
     for (const ImportProblem& problem : result.problems)
@@ -104,7 +124,8 @@ int Write(const TMireloFile& file, const std::string& name, ExchangeFormat forma
     }
     ExportOptions exportOptions;
     if (options.separator) exportOptions.separator = *options.separator;
-    const std::vector<ImportProblem> leftOut = WriteExchangeFile(file, name, format, exportOptions);
+    const std::vector<ImportProblem> leftOut =
+        OnFile(name, true, [&] { return WriteExchangeFile(file, name, format, exportOptions); });
     for (const ImportProblem& p : leftOut) std::cerr << ImportProblemMessage(p) << "\n";
     return leftOut.empty() && !somethingLeftOut ? 0 : kSomeLeftOut;
 }

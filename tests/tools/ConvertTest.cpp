@@ -92,7 +92,10 @@ TEST(ConvertTest, BadInputWritesNothingUnlessKeepGoing) {
     WriteBytes(dir / "leer.csv", "");
     const Result empty = RunCli(dir, {"convert", dir / "leer.csv", dir / "x.qfd"});
     EXPECT_EQ(empty.exitCode, 1);
-    EXPECT_EQ(empty.err, "Die Datei ist leer\n");
+    EXPECT_EQ(empty.err, "borvan-cli: " + (dir / "leer.csv") + ": Die Datei ist leer\n");
+    const Result missing = RunCli(dir, {"convert", dir / "fehlt.csv", dir / "x.qfd"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "borvan-cli: " + (dir / "fehlt.csv") + ": Datei nicht gefunden\n");
 }
 
 TEST(ConvertTest, MergeJoinsInputsInOrderAndListsRepeatedQuestions) {
@@ -127,7 +130,7 @@ TEST(ConvertTest, MergeJoinsInputsInOrderAndListsRepeatedQuestions) {
     const Result full =
         RunCli(dir, {"merge", dir / "voll.qfd", dir / "viele.csv", dir / "viele.csv"});
     EXPECT_EQ(full.exitCode, 1);
-    EXPECT_EQ(full.err, std::string(TooManyRecordsToAddMessage) + "\n");
+    EXPECT_EQ(full.err, "borvan-cli: " + std::string(TooManyRecordsToAddMessage) + "\n");
     EXPECT_FALSE(Exists(dir / "voll.qfd"));
 }
 
