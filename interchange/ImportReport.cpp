@@ -100,6 +100,9 @@ std::string ImportProblemText(const ImportProblem& p) {
             return "Das Format der Datei ist unbekannt";
         case K::BadWorkbook:
             return "Die Datei ist keine lesbare Excel-Datei";
+        case K::WorkbookTooLarge:
+            return "Die Excel-Datei ist entpackt größer als " + std::to_string(p.limit) +
+                   " MB und wird nicht gelesen";
         case K::NoQuestions:
             return "Die Datei enthält keine Fragen";
         case K::TooLong:

@@ -43,6 +43,7 @@ enum class ImportProblemKind : std::uint8_t {
     BinaryFile,
     UnknownFormat,
     BadWorkbook,
+    WorkbookTooLarge,  // limit: MiB
     NoQuestions,
     // Problems of one place; the questions they touch are not taken.
     TooLong,             // count characters, limit at most

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,8 +12,6 @@
 #include <cstring>
 #include <optional>
 #include <orcus/sax_parser.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,8 +25,9 @@ namespace {
 
 constexpr const char* kSheetName = "Fragen";
 
-// The most a workbook may unpack to: a full question file as a sheet takes some 20 MB.
-constexpr std::uint64_t kMaxUnpacked = 256ull << 20;
+// The most a workbook's parts may unpack to together: a full question file as a sheet takes
+// some 5 MB.
+constexpr std::uint64_t kMaxUnpacked = std::uint64_t{MaxWorkbookMiB} << 20;
 // Cells further right than this are kept as one, enough to tell that the row is too wide.
 constexpr std::int64_t kMaxColumns = 64;
 
@@ -55,48 +55,6 @@ public:
 private:
     std::string path_;
 };
-
-// Little-endian fields of the zip directory.
-std::uint32_t Le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-std::uint16_t Le16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-// What the workbook's parts unpack to, by the sizes its zip directory declares (the unzip
-// library allocates by them); nothing when the directory is missing or damaged.
-std::optional<std::uint64_t> UnpackedSize(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    if (size < 22) return std::nullopt;
-    // The end record stands in the last 22 bytes plus at most a 64 KiB comment.
-    const std::size_t lowest = size > 22 + 0xFFFF ? size - 22 - 0xFFFF : 0;
-    // A second end record could lead the unzip library to another directory than this one.
-    std::size_t ends = 0;
-    for (std::size_t at = lowest; at + 4 <= size; ++at) ends += Le32(data + at) == 0x06054b50;
-    if (ends != 1) return std::nullopt;
-    for (std::size_t at = size - 22 + 1; at-- > lowest;) {
-        if (Le32(data + at) != 0x06054b50) continue;
-        const std::uint16_t entries = Le16(data + at + 10);
-        std::size_t p = Le32(data + at + 16);
-        std::uint64_t total = 0;
-        for (std::uint16_t k = 0; k < entries; ++k) {
-            if (p > size || size - p < 46 || Le32(data + p) != 0x02014b50) return std::nullopt;
-            const std::uint32_t unpacked = Le32(data + p + 24);
-            if (unpacked == 0xFFFFFFFF) return std::nullopt;  // zip64: far beyond any question file
-            // The entry's own header may declare other sizes; the larger counts.
-            const std::size_t local = Le32(data + p + 42);
-            if (local > size || size - local < 30 || Le32(data + local) != 0x04034b50)
-                return std::nullopt;
-            total += std::max({unpacked, Le32(data + local + 18), Le32(data + local + 22)});
-            p += 46 + static_cast<std::size_t>(Le16(data + p + 28)) + Le16(data + p + 30) +
-                 Le16(data + p + 32);
-        }
-        return total;
-    }
-    return std::nullopt;
-}
 
 std::string NumberText(std::string_view value) {
     const std::string text(value);
@@ -303,6 +261,72 @@ private:
     int phonetic_ = 0;
 };
 
+[[noreturn]] void Refuse(ImportProblemKind kind) {
+    ImportProblem problem;
+    problem.kind = kind;
+    if (kind == ImportProblemKind::WorkbookTooLarge) problem.limit = MaxWorkbookMiB;
+    throw EImportError(std::move(problem));
+}
+
+[[noreturn]] void BadWorkbook() {
+    Refuse(ImportProblemKind::BadWorkbook);
+}
+
+// The workbook's zip archive, opened only when what its entries declare to unpack to stays
+// within kMaxUnpacked together; every part is read to at most its declared size, so neither
+// a lying directory nor a lying entry makes it take more.
+class Archive {
+public:
+    explicit Archive(std::string_view bytes) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        if (source != nullptr) {
+            // The central directory must agree with every entry's own header.
+            archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+            if (archive_ == nullptr) zip_source_free(source);
+        }
+        zip_error_fini(&error);
+        if (archive_ == nullptr) BadWorkbook();
+        const zip_int64_t entries = zip_get_num_entries(archive_, 0);
+        std::uint64_t total = 0;
+        for (zip_int64_t i = 0; i < entries; ++i) {
+            zip_stat_t stat;
+            if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+                (stat.valid & ZIP_STAT_SIZE) == 0)
+                BadWorkbook();
+            total += std::min<std::uint64_t>(stat.size, kMaxUnpacked + 1);
+            if (total > kMaxUnpacked) Refuse(ImportProblemKind::WorkbookTooLarge);
+        }
+    }
+    ~Archive() { zip_discard(archive_); }
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    // The named part's bytes into xml; a missing part, one that unpacks to other than it
+    // declares or a damaged one is no workbook.
+    void Read(const std::string& part, std::vector<unsigned char>& xml) {
+        xml.clear();
+        zip_stat_t stat;
+        if (zip_stat(archive_, part.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+            BadWorkbook();
+        zip_file_t* file = zip_fopen(archive_, part.c_str(), 0);
+        if (file == nullptr) BadWorkbook();
+        xml.resize(static_cast<std::size_t>(stat.size) + 1);
+        std::size_t got = 0;
+        zip_int64_t n = 0;
+        // One byte more than declared tells an entry that unpacks to more.
+        while (got < xml.size() && (n = zip_fread(file, xml.data() + got, xml.size() - got)) > 0)
+            got += static_cast<std::size_t>(n);
+        zip_fclose(file);
+        if (n < 0 || got != stat.size) BadWorkbook();
+        xml.resize(got);
+    }
+
+private:
+    zip_t* archive_ = nullptr;
+};
+
 // A part's name from a relationship target: absolute ("/xl/...", as some writers give it)
 // or relative to the folder of the part the relationships belong to.
 std::string PartName(std::string_view folder, std::string_view target) {
@@ -324,12 +348,6 @@ std::string FolderOf(std::string_view part) {
 std::string RelationshipsOf(std::string_view part) {
     const std::string folder = FolderOf(part);
     return folder + "_rels/" + std::string(part.substr(folder.size())) + ".rels";
-}
-
-[[noreturn]] void BadWorkbook() {
-    ImportProblem problem;
-    problem.kind = ImportProblemKind::BadWorkbook;
-    throw EImportError(std::move(problem));
 }
 
 void Check(lxw_error error) {
@@ -381,19 +399,11 @@ std::string BuildXlsx(std::span<const TQuestionRecord> records) {
 }
 
 ImportResult ParseXlsx(std::string_view bytes) {
-    const std::optional<std::uint64_t> unpacked = UnpackedSize(bytes);
-    if (!unpacked || *unpacked > kMaxUnpacked) BadWorkbook();
     std::vector<Cell> cells;
     try {
-        orcus::zip_archive_stream_blob stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                              bytes.size());
-        orcus::zip_archive archive(&stream);
-        archive.load();
+        Archive archive(bytes);
         std::vector<unsigned char> xml;
-        auto read = [&](const std::string& part) {
-            xml.clear();
-            if (!archive.read_file_entry(part, xml)) BadWorkbook();
-        };
+        auto read = [&](const std::string& part) { archive.Read(part, xml); };
         auto target = [](const std::vector<std::pair<std::string, std::string>>& list,
                          auto&& match) -> std::optional<std::string> {
             for (const auto& [key, value] : list)

@@ -11,7 +11,10 @@
 // frozen, the columns as wide as their texts, every cell text.
 std::string BuildXlsx(std::span<const TQuestionRecord> records);
 
+// The most a workbook's parts may unpack to together, in MiB.
+inline constexpr int MaxWorkbookMiB = 64;
+
 // Reads the workbook's first sheet as a table; a number cell gives its shortest text
-// ("16", not "16.0"). A damaged workbook, or one that would unpack to more than a question
-// file could ever need, is refused whole.
+// ("16", not "16.0"). A damaged workbook, or one whose parts declare or hold more than
+// MaxWorkbookMiB unpacked, is refused whole before anything is unpacked beyond that.
 ImportResult ParseXlsx(std::string_view bytes);

@@ -190,6 +190,30 @@ TEST(TableTest, ReadsExcelFilesOfAnotherProgram) {
               std::vector<std::string>{"Zeile 5, Spalte „Stufe“: unbekannte Stufe „E“"});
 }
 
+// The workbook with the uncompressed size that the zip directory and the part's own header
+// declare for the named part set to size.
+std::string WithDeclaredSize(std::string zip, std::string_view part, std::uint32_t size) {
+    auto le32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(zip[at + i]);
+        return v;
+    };
+    auto set32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    bool found = false;
+    for (std::size_t at = zip.find("PK\x01\x02"); at != std::string::npos;
+         at = zip.find("PK\x01\x02", at + 4)) {
+        const std::size_t nameLength = le32(at + 28) & 0xFFFF;
+        if (zip.compare(at + 46, nameLength, part) != 0) continue;
+        set32(at + 24, size);
+        set32(le32(at + 42) + 22, size);
+        found = true;
+    }
+    EXPECT_TRUE(found) << part;
+    return zip;
+}
+
 TEST(TableTest, RefusesBrokenWorkbooks) {
     const std::string good =
         BuildXlsx(std::vector<TQuestionRecord>{Question('a', 'A', {"F"}, {"1", "2"})});
@@ -200,6 +224,36 @@ TEST(TableTest, RefusesBrokenWorkbooks) {
             ADD_FAILURE() << "read a broken workbook";
         } catch (const EImportError& e) {
             EXPECT_STREQ(e.what(), "Die Datei ist keine lesbare Excel-Datei");
+        }
+    }
+    // Parts that unpack to more or less than they declare.
+    for (const std::uint32_t size : {10u, 1u << 20}) {
+        try {
+            ParseXlsx(WithDeclaredSize(good, "xl/worksheets/sheet1.xml", size));
+            ADD_FAILURE() << "read a part of another size than declared: " << size;
+        } catch (const EImportError& e) {
+            EXPECT_STREQ(e.what(), "Die Datei ist keine lesbare Excel-Datei");
+        }
+    }
+}
+
+TEST(TableTest, RefusesWorkbooksThatUnpackBeyondTheLimitBeforeUnpacking) {
+    const std::string good =
+        BuildXlsx(std::vector<TQuestionRecord>{Question('a', 'A', {"F"}, {"1", "2"})});
+    const std::uint32_t limit = std::uint32_t{MaxWorkbookMiB} << 20;
+    // One part declaring some 4 GB, and parts within the limit each but beyond it together.
+    const std::string huge = WithDeclaredSize(good, "xl/worksheets/sheet1.xml", 0xF0000000u);
+    const std::string together =
+        WithDeclaredSize(WithDeclaredSize(good, "xl/worksheets/sheet1.xml", limit / 2 + 1),
+                         "xl/workbook.xml", limit / 2);
+    for (const std::string& bytes : {huge, together}) {
+        try {
+            ParseXlsx(bytes);
+            ADD_FAILURE() << "read a workbook beyond the limit";
+        } catch (const EImportError& e) {
+            EXPECT_EQ(std::string(e.what()), "Die Excel-Datei ist entpackt größer als " +
+                                                 std::to_string(MaxWorkbookMiB) +
+                                                 " MB und wird nicht gelesen");
         }
     }
 }
