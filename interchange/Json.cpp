@@ -1,54 +1,18 @@
 #include "interchange/Json.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "interchange/TextCells.h"
+#include "questions/Codepage.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-void AppendString(std::string& out, std::string_view dos) {
-    out += '"';
-    std::string utf8;
-    AppendDosAsUtf8(utf8, dos);
-    for (const char c : utf8) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    static const char kHex[] = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 15];
-                    out += kHex[c & 15];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
 
 class JsonReader {
 public:
@@ -165,42 +129,144 @@ private:
 
 }  // namespace
 
+namespace {
+
+// One byte of DOS text as it stands inside a JSON string: its UTF-8 form, or an escape
+// for the quote, the backslash and the control characters.
+struct Escaped {
+    char bytes[7];
+    std::uint8_t size;
+};
+
+std::array<Escaped, 256> MakeEscapes() {
+    std::array<Escaped, 256> table{};
+    for (int b = 0; b < 256; ++b) {
+        std::string text;
+        switch (b) {
+            case '"':
+                text = "\\\"";
+                break;
+            case '\\':
+                text = "\\\\";
+                break;
+            case '\b':
+                text = "\\b";
+                break;
+            case '\f':
+                text = "\\f";
+                break;
+            case '\n':
+                text = "\\n";
+                break;
+            case '\r':
+                text = "\\r";
+                break;
+            case '\t':
+                text = "\\t";
+                break;
+            default:
+                if (b < 0x20) {
+                    static const char kHex[] = "0123456789abcdef";
+                    text = std::string("\\u00") + kHex[b >> 4] + kHex[b & 15];
+                } else {
+                    text = Cp437ToUtf8(std::string(1, static_cast<char>(b)));
+                }
+        }
+        std::memcpy(table[b].bytes, text.data(), text.size());
+        table[b].size = static_cast<std::uint8_t>(text.size());
+    }
+    return table;
+}
+
+const std::array<Escaped, 256> kEscapes = MakeEscapes();
+
+constexpr std::size_t kBlock = 1 << 16;
+
+}  // namespace
+
+QuestionJsonWriter::QuestionJsonWriter(std::function<void(std::string_view)> sink)
+    : sink_(std::move(sink)), buffer_(new char[kBlock]) {}
+
+void QuestionJsonWriter::Raw(std::string_view text) {
+    Room(text.size());
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
+}
+
+void QuestionJsonWriter::String(std::string_view dos) {
+    // At most seven bytes per character (an escape is six), the quotes and a comma.
+    Room(dos.size() * 7 + 3);
+    char* w = buffer_.get() + used_;
+    *w++ = '"';
+    for (const char c : dos) {
+        const Escaped& e = kEscapes[static_cast<unsigned char>(c)];
+        std::memcpy(w, e.bytes, sizeof e.bytes);  // a whole entry: one fixed-size copy
+        w += e.size;
+    }
+    *w++ = '"';
+    used_ = static_cast<std::size_t>(w - buffer_.get());
+}
+
+void QuestionJsonWriter::Room(std::size_t bytes) {
+    if (used_ + bytes > kBlock) Flush();
+}
+
+void QuestionJsonWriter::Flush() {
+    if (used_ != 0) sink_(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+}
+
+void QuestionJsonWriter::Header(const TMireloFile& header) {
+    Raw("{\n  \"title\": ");
+    String(header.Title);
+    Raw(",\n  \"authorInfo\": ");
+    String(header.AuthorInfo);
+    Raw(",\n  \"copyrightInfo\": ");
+    String(header.CopyrightInfo);
+    Raw(",\n  \"extraText\": ");
+    String(header.ExtraText);
+    Raw(",\n  \"records\": [\n");
+}
+
+void QuestionJsonWriter::Record(const TQuestionRecord& r) {
+    Raw(first_ ? "    {\n      \"rightAnswer\": " : ",\n    {\n      \"rightAnswer\": ");
+    first_ = false;
+    String(std::string_view(&r.RightAnswer, 1));
+    Raw(",\n      \"level\": ");
+    String(std::string_view(&r.Level, 1));
+    Raw(",\n      \"comment\": ");
+    String(r.Comment);
+    Raw(",\n      \"lines\": [\n        ");
+    String(r.Line1);
+    Raw(",\n        ");
+    String(r.Line2);
+    Raw(",\n        ");
+    String(r.Line3);
+    Raw("\n      ],\n      \"answers\": [\n        ");
+    String(r.AnswerA);
+    Raw(",\n        ");
+    String(r.AnswerB);
+    Raw(",\n        ");
+    String(r.AnswerC);
+    Raw(",\n        ");
+    String(r.AnswerD);
+    Raw(",\n        ");
+    String(r.AnswerE);
+    Raw("\n      ]\n    }");
+}
+
+void QuestionJsonWriter::Finish() {
+    Raw("\n  ]\n}\n");
+    Flush();
+}
+
 std::string BuildJson(const TMireloFile& file) {
     std::string out;
     out.reserve(file.Records.size() * 500 + 300);
-    out += "{\n  \"title\": ";
-    AppendString(out, file.Title);
-    out += ",\n  \"authorInfo\": ";
-    AppendString(out, file.AuthorInfo);
-    out += ",\n  \"copyrightInfo\": ";
-    AppendString(out, file.CopyrightInfo);
-    out += ",\n  \"extraText\": ";
-    AppendString(out, file.ExtraText);
-    out += ",\n  \"records\": [\n";
-    bool first = true;
-    for (const TQuestionRecord& r : file.Records) {
-        out += first ? "    {\n      \"rightAnswer\": " : ",\n    {\n      \"rightAnswer\": ";
-        first = false;
-        AppendString(out, std::string_view(&r.RightAnswer, 1));
-        out += ",\n      \"level\": ";
-        AppendString(out, std::string_view(&r.Level, 1));
-        out += ",\n      \"comment\": ";
-        AppendString(out, r.Comment);
-        out += ",\n      \"lines\": [\n        ";
-        AppendString(out, r.Line1);
-        out += ",\n        ";
-        AppendString(out, r.Line2);
-        out += ",\n        ";
-        AppendString(out, r.Line3);
-        out += "\n      ],\n      \"answers\": [\n        ";
-        AppendString(out, r.AnswerA);
-        for (const auto* answer : {&r.AnswerB, &r.AnswerC, &r.AnswerD, &r.AnswerE}) {
-            out += ",\n        ";
-            AppendString(out, *answer);
-        }
-        out += "\n      ]\n    }";
-    }
-    out += "\n  ]\n}\n";
+    QuestionJsonWriter json([&](std::string_view block) { out.append(block); });
+    json.Header(file);
+    for (const TQuestionRecord& r : file.Records) json.Record(r);
+    json.Finish();
     return out;
 }
 

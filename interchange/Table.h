@@ -62,6 +62,5 @@ private:
     std::vector<ExchangeColumn> columns_;  // by cell; None for a column that is not read
     bool rightAnswerColumn_ = false;
     std::int32_t seen_ = 0;
-    std::size_t problemsBefore_ = 0;
     std::string dos_, bad_;
 };
