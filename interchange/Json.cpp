@@ -127,10 +127,6 @@ private:
     std::int32_t seen_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 // One byte of DOS text as it stands inside a JSON string: its UTF-8 form, or an escape
 // for the quote, the backslash and the control characters.
 struct Escaped {
