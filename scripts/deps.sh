@@ -11,7 +11,7 @@ packages=(
     libhunspell-dev hunspell hunspell-de-de hunspell-en-us hunspell-fr
     libcsv-dev libxlsxwriter-dev liborcus-dev libzip-dev python3-openpyxl
     fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick poppler-utils
     librsvg2-bin man-db x11-utils time
     desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils
 )

@@ -366,6 +366,77 @@
     </message>
 </context>
 <context>
+    <name>PrintOptionsDialog</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Fragen</source>
+        <translation>All &amp;questions</translation>
+    </message>
+    <message>
+        <source>Alle Fragen der Datei drucken</source>
+        <translation>Print every question of the file</translation>
+    </message>
+    <message>
+        <source>Aus&amp;gewählte Fragen</source>
+        <translation>&amp;Selected questions</translation>
+    </message>
+    <message>
+        <source>Nur die in der Fragenliste ausgewählten Fragen drucken</source>
+        <translation>Print only the questions selected in the question list</translation>
+    </message>
+    <message>
+        <source>A&amp;ktuelle Frage</source>
+        <translation>C&amp;urrent question</translation>
+    </message>
+    <message>
+        <source>Nur die angezeigte Frage drucken</source>
+        <translation>Print only the question shown</translation>
+    </message>
+    <message>
+        <source>&amp;Mit Lösungen</source>
+        <translation>&amp;With solutions</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort fett mit Haken, dazu Schwierigkeit und Kommentar</source>
+        <translation>Correct answer in bold with a check mark, with difficulty and comment</translation>
+    </message>
+    <message>
+        <source>O&amp;hne Lösungen</source>
+        <translation>Wit&amp;hout solutions</translation>
+    </message>
+    <message>
+        <source>Als Fragebogen ohne richtige Antworten</source>
+        <translation>As a quiz sheet without the correct answers</translation>
+    </message>
+    <message>
+        <source>&amp;Lösungsblatt anhängen</source>
+        <translation>Append answer &amp;key</translation>
+    </message>
+    <message>
+        <source>Am Ende Nummer und richtige Antwort jeder Frage auflisten</source>
+        <translation>List the number and correct answer of every question at the end</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDocument</name>
     <message>
         <source>Datensatz hinzufügen</source>
@@ -458,6 +529,37 @@
     <message>
         <source>Stufe von %1 Fragen setzen</source>
         <translation>Set Level of %1 Questions</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSheet</name>
+    <message>
+        <source>Frage %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: %1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort: %1</source>
+        <translation>Correct answer: %1</translation>
+    </message>
+    <message>
+        <source>Kommentar: %1</source>
+        <translation>Comment: %1</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Lösungsblatt</source>
+        <translation>Answer key</translation>
     </message>
 </context>
 <context>

@@ -366,6 +366,77 @@
     </message>
 </context>
 <context>
+    <name>PrintOptionsDialog</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Alle &amp;Fragen</source>
+        <translation>Toutes les &amp;questions</translation>
+    </message>
+    <message>
+        <source>Alle Fragen der Datei drucken</source>
+        <translation>Imprimer toutes les questions du fichier</translation>
+    </message>
+    <message>
+        <source>Aus&amp;gewählte Fragen</source>
+        <translation>Questions &amp;sélectionnées</translation>
+    </message>
+    <message>
+        <source>Nur die in der Fragenliste ausgewählten Fragen drucken</source>
+        <translation>Imprimer seulement les questions sélectionnées dans la liste des questions</translation>
+    </message>
+    <message>
+        <source>A&amp;ktuelle Frage</source>
+        <translation>Question ac&amp;tuelle</translation>
+    </message>
+    <message>
+        <source>Nur die angezeigte Frage drucken</source>
+        <translation>Imprimer seulement la question affichée</translation>
+    </message>
+    <message>
+        <source>&amp;Mit Lösungen</source>
+        <translation>A&amp;vec les solutions</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort fett mit Haken, dazu Schwierigkeit und Kommentar</source>
+        <translation>Bonne réponse en gras avec une coche, avec la difficulté et le commentaire</translation>
+    </message>
+    <message>
+        <source>O&amp;hne Lösungen</source>
+        <translation>Sa&amp;ns les solutions</translation>
+    </message>
+    <message>
+        <source>Als Fragebogen ohne richtige Antworten</source>
+        <translation>Comme questionnaire sans les bonnes réponses</translation>
+    </message>
+    <message>
+        <source>&amp;Lösungsblatt anhängen</source>
+        <translation>Ajouter le &amp;corrigé</translation>
+    </message>
+    <message>
+        <source>Am Ende Nummer und richtige Antwort jeder Frage auflisten</source>
+        <translation>Lister à la fin le numéro et la bonne réponse de chaque question</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>QuestionDocument</name>
     <message>
         <source>Datensatz hinzufügen</source>
@@ -458,6 +529,37 @@
     <message>
         <source>Stufe von %1 Fragen setzen</source>
         <translation>Changer le niveau de %1 questions</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionSheet</name>
+    <message>
+        <source>Frage %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: %1</source>
+        <translation>Difficulté : %1</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort: %1</source>
+        <translation>Bonne réponse : %1</translation>
+    </message>
+    <message>
+        <source>Kommentar: %1</source>
+        <translation>Commentaire : %1</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Lösungsblatt</source>
+        <translation>Corrigé</translation>
     </message>
 </context>
 <context>
