@@ -13,6 +13,9 @@
 #include "tools/DumpCommand.h"
 #include "tools/FindCommand.h"
 #include "tools/ToolFiles.h"
+#ifdef BORVAN_WITH_PDF
+#include "tools/PdfCommand.h"
+#endif
 
 namespace {
 
@@ -24,7 +27,12 @@ constexpr std::string_view kUsage =
     "        borvan-cli dump EINGABE\n"
     "        borvan-cli find EINGABE TEXT [--field all|question|answers|comment]\n"
     "                   [--case] [--word] [--umlauts]\n"
-    "        borvan-cli check EINGABE [--json] [--spelling de|en|fr [--words DATEI]]\n"
+    "        borvan-cli check EINGABE [--json] [--spelling de|en|fr [--words DATEI]]
+"
+#ifdef BORVAN_WITH_PDF
+    "        borvan-cli pdf EINGABE AUSGABE.pdf [--no-solutions] [--answer-key]
+"
+#endif
     "        borvan-cli --help\n";
 
 constexpr std::string_view kHelp =
@@ -94,6 +102,17 @@ constexpr std::string_view kHelp =
     "      Rückgabewert 1 und nennt das Paket, das es installiert.\n"
     "      Rückgabewert 3, wenn die Datei Probleme hat.\n"
     "\n"
+#ifdef BORVAN_WITH_PDF
+    "  borvan-cli pdf EINGABE AUSGABE.pdf [--no-solutions] [--answer-key]\n"
+    "      Schreibt alle Fragen von EINGABE als PDF-Datei (A4) wie Drucken im Editor:\n"
+    "      Kopfzeile mit dem Titel, Fußzeile mit Autor, Seitenzahl und Datum. Ohne\n"
+    "      Optionen mit Lösungen (richtige Antwort fett mit Haken, Kommentar):\n"
+    "        --no-solutions  als Fragebogen ohne Lösungen\n"
+    "        --answer-key    am Ende ein Lösungsblatt mit Nummer und richtiger\n"
+    "                        Antwort jeder Frage\n"
+    "      Die Beschriftungen folgen der Sprache der Umgebung (LANG).\n"
+    "\n"
+#endif
     "Rückgabewerte: 0 bei Erfolg; 1 bei einem Fehler, dessen Meldung auf der\n"
     "Fehlerausgabe steht (dann wurde nichts geschrieben); 2 bei falschem Aufruf.\n";
 
@@ -122,6 +141,12 @@ int Run(const std::vector<std::string>& args) {
         if (const auto code = RunCheck(rest)) return *code;
         return Usage();
     }
+#ifdef BORVAN_WITH_PDF
+    if (args[0] == "pdf") {
+        const int code = PdfCommand(rest);
+        return code == kWrongUsage ? Usage() : code;
+    }
+#endif
     if (args[0] == "dump") {
         if (rest.size() != 1) return Usage();
         DumpQuestionFile(rest[0], std::cout);
