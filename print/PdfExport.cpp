@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "print/QuestionSheet.h"
 #include "questions/Errors.h"
@@ -14,8 +15,9 @@ namespace print {
 
 namespace {
 
-// Hands the PDF writer's bytes to a save's sink. The writer cannot take an exception, so the
-// first failure is kept and thrown once painting is over.
+// Hands the PDF writer's bytes to a save's sink, gathered into blocks: the writer sends
+// them a few at a time. It cannot take an exception, so the first failure is kept and
+// thrown once painting is over.
 class SinkDevice final : public QIODevice {
 public:
     explicit SinkDevice(std::unique_ptr<FileSink> sink) : sink_(std::move(sink)) {
@@ -23,6 +25,7 @@ public:
     }
 
     void Finish() {
+        Pass();
         if (error_) std::rethrow_exception(error_);
         sink_->Finish();
     }
@@ -31,16 +34,25 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
         if (error_) return -1;
-        try {
-            sink_->Write(std::string_view(data, static_cast<std::size_t>(size)));
-            return size;
-        } catch (...) {
-            error_ = std::current_exception();
-            return -1;
-        }
+        block_.append(data, static_cast<std::size_t>(size));
+        if (block_.size() >= kBlock) Pass();
+        return error_ ? -1 : size;
     }
 
 private:
+    static constexpr std::size_t kBlock = 1 << 16;
+
+    void Pass() {
+        if (error_ || block_.empty()) return;
+        try {
+            sink_->Write(block_);
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+        block_.clear();
+    }
+
+    std::string block_;
     std::unique_ptr<FileSink> sink_;
     std::exception_ptr error_;
 };

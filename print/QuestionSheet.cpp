@@ -10,6 +10,9 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Ansi.h"
 #include "questions/Codepage.h"
@@ -350,6 +353,33 @@ private:
     double keyNumber_ = 0, keyColumn_ = 0;
 };
 
+// Qt's PDF writer takes a buffer of megabytes to compress each page and frees it after.
+// glibc would hand that memory back to the system and fault it in again for the next
+// page, which costs more than the drawing; while the pages are made, freed memory stays
+// for the next page instead.
+class KeepFreedMemory {
+public:
+    KeepFreedMemory() {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, kHeld);
+        mallopt(M_TRIM_THRESHOLD, 2 * kHeld);
+#endif
+    }
+    ~KeepFreedMemory() {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, kDefault);
+        mallopt(M_TRIM_THRESHOLD, kDefault);
+        malloc_trim(0);
+#endif
+    }
+    KeepFreedMemory(const KeepFreedMemory&) = delete;
+    KeepFreedMemory& operator=(const KeepFreedMemory&) = delete;
+
+private:
+    static constexpr int kHeld = 32 * 1024 * 1024;
+    static constexpr int kDefault = 128 * 1024;  // glibc's own start values
+};
+
 }  // namespace
 
 QString SheetTitle(const PrintJob& job) {
@@ -364,6 +394,7 @@ void UseA4(QPagedPaintDevice& device) {
 
 int PrintQuestions(QPaintDevice& device, const std::function<void()>& newPage,
                    const PrintJob& job) {
+    const KeepFreedMemory keep;
     QPainter painter;
     if (!painter.begin(&device)) return 0;
     Sheet sheet(painter, device, job);
