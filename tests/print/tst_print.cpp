@@ -1,9 +1,11 @@
 // The printed pages: read back from the PDF with poppler's tools (pdftotext, pdfinfo,
 // pdffonts), and drawn into a recording device where the look of a text (bold) matters.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -443,6 +445,25 @@ private slots:
         QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792")));
     }
 
+    // Qt's print preview shows the layout's pages, painted on the printer it hands over.
+    void preview() {
+        std::vector<Q> qs;
+        for (int n = 1; n <= 30; ++n) qs.push_back(Uniform(n));
+        const TMireloFile file = MakeFile(qs);
+        const print::PrintJob job = Job(file);
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog dialog(&printer);
+        int total = 0;
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+                [&](QPrinter* p) { total = print::PrintQuestions(*p, job); });
+        dialog.show();
+        auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        QTRY_VERIFY(total > 1);
+        QCOMPARE(pages->pageCount(), total);
+        dialog.close();
+    }
+
     // The labels follow the language installed.
     void languages_data() {
         QTest::addColumn<int>("language");
@@ -511,7 +532,7 @@ private:
 };
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     TestPrint test;
     return QTest::qExec(&test, argc, argv);
 }
