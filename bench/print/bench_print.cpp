@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/PeakMemory.h"
+#include "bench/RandomQuestions.h"
 #include "bench/RatioReporter.h"
 #include "print/PdfExport.h"
 #include "print/QuestionSheet.h"
@@ -34,38 +35,14 @@ Fixture& Data() {
     return f;
 }
 
-// Words with the German letters, so the text passes every conversion a real file does.
-std::string Words(std::mt19937& random, std::size_t most) {
-    static const char* const kWords[] = {"Wer",     "schrieb", "Märchen", "über",  "Größe",
-                                         "Straße",  "König",   "fließt",  "durch", "Öl",
-                                         "welcher", "Berg",    "höchste", "Jahr",  "Brücke"};
-    std::string text;
-    for (;;) {
-        const std::string word = Utf8ToCp437(kWords[random() % std::size(kWords)]);
-        if (text.size() + word.size() + 1 > most) return text;
-        text += (text.empty() ? "" : " ") + word;
-    }
-}
-
 TMireloFile MakeFile(std::int32_t count) {
     std::mt19937 random(20);
     TMireloFile file;
     file.Title = Utf8ToCp437("Große Quizsammlung");
     file.AuthorInfo = Utf8ToCp437("Jörg Müller, Lübeck");
-    const char codes[] = "abcderfx";
     for (std::int32_t i = 0; i < count; ++i) {
         TQuestionRecord r;
-        r.RightAnswer = codes[random() % 8];
-        r.Level = static_cast<char>('A' + random() % 4);
-        r.Line1 = Words(random, 50);
-        r.Line2 = Words(random, 50);
-        if (random() % 2) r.Line3 = Words(random, 40);
-        if (random() % 3 == 0) r.Comment = Words(random, 35);
-        r.AnswerA = Words(random, 34);
-        r.AnswerB = Words(random, 34);
-        r.AnswerC = Words(random, 30);
-        if (random() % 2) r.AnswerD = Words(random, 30);
-        if (random() % 4 == 0) r.AnswerE = Words(random, 25);
+        FillRandomQuestion(r, random);
         file.Records.push_back(r);
     }
     return file;

@@ -40,6 +40,7 @@
 
 #include "bench/Processes.h"
 #include "bench/PeakMemory.h"
+#include "bench/RandomQuestions.h"
 #include "bench/RatioReporter.h"
 #include "questions/Codepage.h"
 #include "questions/FileIo.h"
@@ -62,30 +63,6 @@ Fixture& Data() {
     return f;
 }
 
-const char* const kWords[] = {
-    "Welcher",   "Fluss",      "fließt",      "durch",     "München",   "die",       "größte",
-    "Stadt",     "Bayern",     "wie",         "viele",     "Einwohner", "hat",       "Österreich",
-    "wann",      "wurde",      "gegründet",   "Jahr",      "Schloss",   "König",     "Ludwig",
-    "Märchen",   "Brüder",     "Grimm",       "schrieb",   "über",      "Zwerge",    "Rotkäppchen",
-    "Wolf",      "Großmutter", "Hänsel",      "Gretel",    "Hexe",      "Lebkuchen", "Straße",
-    "Weißwurst", "Brezel",     "Oktoberfest", "Zugspitze", "Gipfel",    "Höhe",      "Meter",
-    "Alpen",
-};
-
-std::string Sentence(std::mt19937& random, std::size_t maxLength) {
-    std::string text;
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
-    std::uniform_int_distribution<std::size_t> length(maxLength / 3, maxLength);
-    const std::size_t want = length(random);
-    for (;;) {
-        const std::string word = Utf8ToCp437(kWords[pick(random)]);
-        if (text.size() + 1 + word.size() > want) break;
-        if (!text.empty()) text += ' ';
-        text += word;
-    }
-    return text;
-}
-
 constexpr const char* kFarText = "bei Donauwörth";
 
 void Prepare() {
@@ -97,21 +74,9 @@ void Prepare() {
     f.file.Title = Utf8ToCp437("Große Quizsammlung");
     f.file.AuthorInfo = Utf8ToCp437("Jörg Müller");
     f.file.CopyrightInfo = "(c) 1998";
-    const char codes[] = "abcderfx";
     for (int i = 0; i < MaxRecords; ++i) {
         f.file.Append();
-        TQuestionRecord& r = f.file.WorkRecord;
-        r.RightAnswer = codes[random() % 8];
-        r.Level = static_cast<char>('A' + random() % 4);
-        r.Line1 = Sentence(random, 50);
-        r.Line2 = Sentence(random, 50);
-        if (random() % 2) r.Line3 = Sentence(random, 40);
-        if (random() % 3 == 0) r.Comment = Sentence(random, 35);
-        r.AnswerA = Sentence(random, 34);
-        r.AnswerB = Sentence(random, 34);
-        r.AnswerC = Sentence(random, 30);
-        if (random() % 2) r.AnswerD = Sentence(random, 30);
-        if (random() % 4 == 0) r.AnswerE = Sentence(random, 25);
+        FillRandomQuestion(f.file.WorkRecord, random);
     }
     // The only record that holds the searched text, in the field searched last.
     f.file.WorkRecord.Comment = Utf8ToCp437(kFarText);
