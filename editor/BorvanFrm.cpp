@@ -27,6 +27,7 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/HelpCommands.h"
 #include "editor/commands/ListCommands.h"
+#include "editor/commands/PrintCommands.h"
 #include "editor/commands/RecordCommands.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
@@ -80,6 +81,14 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     files_ = std::make_unique<FileCommands>(*document_, *checks_, this);
     MakeListArea();
     listCommands_ = new ListCommands(*document_, *records_, *list_);
+    prints_ = new PrintCommands(
+        *document_, *records_, [this] { return list_->selectedRecords(); }, *this);
+
+    auto* printSeparator = new QAction(this);
+    printSeparator->setObjectName(QStringLiteral("N15"));
+    printSeparator->setSeparator(true);
+    ui->Datei1->insertActions(ui->N2, {printSeparator, prints_->PrintAction(),
+                                       prints_->PreviewAction(), prints_->PdfAction()});
 
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
@@ -178,6 +187,9 @@ void TBorvanFrm::ConnectCommands() {
         {ui->Speichernunter1, {}, [this] { files_->SaveAs(); }},
         {ui->Exportieren1, {}, [this] { files_->Export(); }},
         {ui->Schlieen1, {}, [this] { files_->Close(); }},
+        {prints_->PrintAction(), {}, [this] { prints_->Print(); }},
+        {prints_->PreviewAction(), {}, [this] { prints_->Preview(); }},
+        {prints_->PdfAction(), {}, [this] { prints_->ExportPdf(); }},
         {ui->Dateiinformationen1, {ui->FilePropButton}, [this] { files_->FileInformation(); }},
         {ui->Beenden1, {}, [this] { close(); }},
         // Bearbeiten, and the edits' context menu
@@ -361,6 +373,7 @@ void TBorvanFrm::Retranslate() {
     UpdateActions();
     CheckLanguage();
     checks_->Retranslate();
+    prints_->Retranslate();
 }
 
 void TBorvanFrm::DisplayHint(const QString& hint) {
@@ -463,7 +476,10 @@ void TBorvanFrm::UpdateActions() {
             ui->Dateisortieren1->menuAction(),
             ui->nachStufe1,
             ui->nachFrage1,
-            ui->nachRichtigerAntwort1},
+            ui->nachRichtigerAntwort1,
+            prints_->PrintAction(),
+            prints_->PreviewAction(),
+            prints_->PdfAction()},
            open);
     // A file keeps one record.
     enable({ui->Ausgewhltelschen1}, open && n > 1);

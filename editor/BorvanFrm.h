@@ -11,6 +11,7 @@ class TBorvanFrm;
 
 class EditCommands;
 class FileChecks;
+class PrintCommands;
 class FileCommands;
 class ListCommands;
 class QAction;
@@ -48,6 +49,7 @@ public:
     // The list of all questions below the form, and its commands.
     QuestionList& List() const { return *list_; }
     ListCommands& ListItems() const { return *listCommands_; }
+    PrintCommands& Prints() const { return *prints_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -121,6 +123,7 @@ private:
     // destroyed.
     std::unique_ptr<EditCommands> edits_;
     FileChecks* checks_ = nullptr;      // a child of the window
+    PrintCommands* prints_ = nullptr;   // a child of the window
     SearchCommands* search_ = nullptr;  // a child of the window
     std::unique_ptr<FileCommands> files_;
     QSplitter* listSplitter_ = nullptr;

@@ -366,6 +366,49 @@
     </message>
 </context>
 <context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Fra&amp;gen drucken...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>Druckt die Fragen der Datei</source>
+        <translation>Prints the questions of the file</translation>
+    </message>
+    <message>
+        <source>Seitenansic&amp;ht...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seiten so, wie sie gedruckt werden</source>
+        <translation>Shows the pages as they will be printed</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren...</source>
+        <translation>Expor&amp;t as PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Fragen der Datei als PDF-Dokument</source>
+        <translation>Writes the questions of the file as a PDF document</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht gestartet werden.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Export as PDF...</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)|*.pdf</source>
+        <translation>PDF documents (*.pdf)|*.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PrintOptionsDialog</name>
     <message>
         <source>Drucken</source>

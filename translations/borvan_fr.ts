@@ -366,6 +366,49 @@
     </message>
 </context>
 <context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Fra&amp;gen drucken...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>Druckt die Fragen der Datei</source>
+        <translation>Imprime les questions du fichier</translation>
+    </message>
+    <message>
+        <source>Seitenansic&amp;ht...</source>
+        <translation>Aperçu a&amp;vant impression...</translation>
+    </message>
+    <message>
+        <source>Zeigt die Seiten so, wie sie gedruckt werden</source>
+        <translation>Affiche les pages telles qu&apos;elles seront imprimées</translation>
+    </message>
+    <message>
+        <source>Als &amp;PDF exportieren...</source>
+        <translation>Expor&amp;ter en PDF...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Fragen der Datei als PDF-Dokument</source>
+        <translation>Écrit les questions du fichier dans un document PDF</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht gestartet werden.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Als PDF exportieren...</source>
+        <translation>Exporter en PDF...</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)|*.pdf</source>
+        <translation>Documents PDF (*.pdf)|*.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PrintOptionsDialog</name>
     <message>
         <source>Drucken</source>
