@@ -10,15 +10,17 @@
 
 #include "editor/commands/RecordCommands.h"
 #include "editor/document/QuestionDocument.h"
+#include "editor/widgets/Icons.h"
 #include "editor/widgets/PrintOptionsDialog.h"
 #include "print/PdfExport.h"
 #include "print/QuestionSheet.h"
 
 namespace {
 
-QAction* NewItem(QWidget& owner, const char* name) {
+QAction* NewItem(QWidget& owner, const char* name, const char* icon) {
     auto* item = new QAction(&owner);
     item->setObjectName(QString::fromLatin1(name));
+    item->setIcon(BorvanIcons::Icon(QString::fromLatin1(icon)));
     return item;
 }
 
@@ -31,9 +33,9 @@ PrintCommands::PrintCommands(QuestionDocument& document, RecordCommands& records
       records_(records),
       selection_(std::move(selection)),
       owner_(owner),
-      print_(NewItem(owner, "Drucken1")),
-      preview_(NewItem(owner, "Seitenansicht1")),
-      pdf_(NewItem(owner, "PdfExportieren1")) {
+      print_(NewItem(owner, "Drucken1", "print")),
+      preview_(NewItem(owner, "Seitenansicht1", "preview")),
+      pdf_(NewItem(owner, "PdfExportieren1", "pdf")) {
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     pdfDialog_.defaultExt = QStringLiteral("pdf");
     pdfDialog_.overwritePrompt = true;

@@ -376,11 +376,13 @@ void TestBorvanFrm::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("Datei1") << "Datei1"
-                            << "&Datei"
-                            << QStringList{"Neu1", "ffnen1",       "Speichern1", "Speichernunter1",
-                                           "N10",  "Exportieren1", "N2",         "Schlieen1",
-                                           "N1",   "Beenden1"};
+    QTest::newRow("Datei1")
+        << "Datei1"
+        << "&Datei"
+        << QStringList{
+               "Neu1",         "ffnen1",    "Speichern1", "Speichernunter1", "N10",
+               "Exportieren1", "N15",       "Drucken1",   "Seitenansicht1",  "PdfExportieren1",
+               "N2",           "Schlieen1", "N1",         "Beenden1"};
     QTest::newRow("Bearbeiten1") << "Bearbeiten1"
                                  << "&Bearbeiten"
                                  << QStringList{"Rckgngig1",     "Wiederherstellen1",  "N13",
@@ -470,6 +472,10 @@ void TestBorvanFrm::menuItems_data() {
     row("Speichern1", "&Speichern", "Ctrl+S", "Speichert die Datei unter dem aktuellen Namen");
     row("Speichernunter1", "Speichern &unter...", "", "Speichert die Datei unter anderem Namen");
     row("Exportieren1", "&Exportieren...", "", "Fragedatei ins Mirelo-Format exportieren...");
+    row("Drucken1", "Fra&gen drucken...", "Ctrl+P", "Druckt die Fragen der Datei");
+    row("Seitenansicht1", "Seitenansic&ht...", "", "Zeigt die Seiten so, wie sie gedruckt werden");
+    row("PdfExportieren1", "Als &PDF exportieren...", "",
+        "Schreibt die Fragen der Datei als PDF-Dokument");
     row("Schlieen1", "S&chließen", "", "Schließt die aktuelle Datei");
     row("Beenden1", "&Beenden", "Alt+X", "Beendet Borvan");
     row("Rckgngig1", "&Rückgängig", "Ctrl+Z", "Nimmt den letzten Schritt zurück");

@@ -137,7 +137,7 @@ TEST(CliPdfTest, FailuresWriteNothing) {
     const std::string pdf = dir / "out.pdf";
     Result r = RunCli(dir, {"pdf", dir / "fehlt.qfd", pdf});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Datei nicht gefunden\n");
+    EXPECT_EQ(r.err, "borvan-cli: " + (dir / "fehlt.qfd") + ": Datei nicht gefunden\n");
     WriteBytes(pdf, "old");
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"pdf", SourcePath("samples/beispiel.qfd")},
