@@ -27,11 +27,9 @@ constexpr std::string_view kUsage =
     "        borvan-cli dump EINGABE\n"
     "        borvan-cli find EINGABE TEXT [--field all|question|answers|comment]\n"
     "                   [--case] [--word] [--umlauts]\n"
-    "        borvan-cli check EINGABE [--json] [--spelling de|en|fr [--words DATEI]]
-"
+    "        borvan-cli check EINGABE [--json] [--spelling de|en|fr [--words DATEI]]\n"
 #ifdef BORVAN_WITH_PDF
-    "        borvan-cli pdf EINGABE AUSGABE.pdf [--no-solutions] [--answer-key]
-"
+    "        borvan-cli pdf EINGABE AUSGABE.pdf [--no-solutions] [--answer-key]\n"
 #endif
     "        borvan-cli --help\n";
 
