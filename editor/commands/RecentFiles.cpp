@@ -25,6 +25,7 @@ RecentFiles::RecentFiles(QMenu& menu, QAction* before, std::function<bool(const 
     connect(clear_, &QAction::triggered, this, [this] { Clear(); });
     menu.insertAction(before, clear_);
     separator_ = new QAction(this);
+    separator_->setObjectName(QStringLiteral("N16"));
     separator_->setSeparator(true);
     menu.insertAction(before, separator_);
     Retranslate();
