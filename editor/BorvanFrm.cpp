@@ -3,10 +3,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QShortcutEvent>
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "about/WebPage.h"
+#include "editor/Settings.h"
 #include "editor/commands/CommandLine.h"
 #include "editor/commands/EditCommands.h"
 #include "editor/commands/FileChecks.h"
@@ -28,6 +32,7 @@
 #include "editor/commands/HelpCommands.h"
 #include "editor/commands/ListCommands.h"
 #include "editor/commands/PrintCommands.h"
+#include "editor/commands/RecentFiles.h"
 #include "editor/commands/RecordCommands.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
@@ -37,6 +42,7 @@
 #include "editor/widgets/Icons.h"
 #include "editor/widgets/QuestionList.h"
 #include "editor/widgets/RecordForm.h"
+#include "editor/widgets/SearchDialog.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Fonts.h"
 #include "ui_BorvanFrm.h"
@@ -89,8 +95,17 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     printSeparator->setSeparator(true);
     ui->Datei1->insertActions(ui->N2, {printSeparator, prints_->PrintAction(),
                                        prints_->PreviewAction(), prints_->PdfAction()});
+    recent_ = new RecentFiles(
+        *ui->Datei1, ui->Beenden1, [this](const QString& name) { return files_->OpenFile(name); },
+        this);
+
+    // Strg+Q as on other desktop programs, besides the designed Alt+X.
+    ui->Beenden1->setShortcuts({ui->Beenden1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    setAcceptDrops(true);
 
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
+    // F3 and Umschalt+F3 step on while the search window has the keyboard, too.
+    search_->Dialog().addActions({ui->Weitersuchen1, ui->Rckwrtssuchen1});
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
     ui->Datensatz1->addAction(checks_->Action());
     // The shortcut works wherever the focus is in the window, like the menu's others.
@@ -104,6 +119,10 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ConnectCommands();
     ConnectDocument();
     menuBar()->installEventFilter(this);
+    // A menu's letter pressed in an open menu that has no item with it moves on to the
+    // next menu with that letter.
+    for (QAction* a : menuBar()->actions())
+        if (a->menu()) a->menu()->installEventFilter(this);
 
     platform::RunCommand([&] { FormCreate(arguments); });
 
@@ -177,7 +196,11 @@ void TBorvanFrm::ConnectCommands() {
         return [this, code] { listCommands_->SetLevel(code); };
     };
     const auto language = [](QAction* item) {
-        return [item] { UseLanguage(LanguageOfTag(item->property("tag").toInt())); };
+        return [item] {
+            const Language chosen = LanguageOfTag(item->property("tag").toInt());
+            UseLanguage(chosen);
+            Settings::SetInterfaceLanguage(chosen);
+        };
     };
     const Row table[] = {
         // Datei
@@ -201,8 +224,18 @@ void TBorvanFrm::ConnectCommands() {
         {ui->Einfgen1, {ui->Einfgen2}, [this] { edits_->Paste(); }},
         {ui->Lschen1, {}, [this] { edits_->Delete(); }},
         // Ansicht: each item shows or hides its bar, as it is checked.
-        {ui->Symbolleiste1, {}, [this] { ArrangeBars(); }},
-        {ui->Statusleiste1, {}, [this] { ArrangeBars(); }},
+        {ui->Symbolleiste1,
+         {},
+         [this] {
+             ArrangeBars();
+             Settings::SetToolBarShown(ui->Symbolleiste1->isChecked());
+         }},
+        {ui->Statusleiste1,
+         {},
+         [this] {
+             ArrangeBars();
+             Settings::SetStatusBarShown(ui->Statusleiste1->isChecked());
+         }},
         {ui->Fragenliste1, {}, [this] { ArrangeBars(); }},
         {ui->Listefiltern1, {}, [this] { FilterList(); }},
         // Datensatz
@@ -269,7 +302,10 @@ void TBorvanFrm::ConnectDocument() {
     // they were connected first.
     QuestionDocument& doc = *document_;
     connect(&doc, &QuestionDocument::openChanged, this, [this](bool open) { SetFileOpen(open); });
-    connect(&doc, &QuestionDocument::fileNameChanged, this, [this] { ShowFileCaption(); });
+    connect(&doc, &QuestionDocument::fileNameChanged, this, [this] {
+        ShowFileCaption();
+        if (!document_->isUntitled()) recent_->Add(document_->fileName());
+    });
     const auto update = [this] { UpdateActions(); };
     for (auto signal : {&QuestionDocument::statusChanged, &QuestionDocument::recordChanged})
         connect(&doc, signal, this, update);
@@ -324,6 +360,26 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
     });
 }
 
+void TBorvanFrm::RestoreSettings() {
+    if (const std::optional<Language> language = Settings::InterfaceLanguage()) {
+        UseLanguage(*language);
+        // The menu follows at once, not only when the change arrives.
+        const int tag = LanguageTag(*language);
+        for (QAction* a : {ui->Deutsch1, ui->English1, ui->Franais1})
+            if (a->property("tag").toInt() == tag) a->setChecked(true);
+    }
+    ui->Symbolleiste1->setChecked(Settings::ToolBarShown());
+    ui->Statusleiste1->setChecked(Settings::StatusBarShown());
+    ArrangeBars();
+    const QByteArray geometry = Settings::WindowGeometry();
+    // restoreGeometry keeps the window on a screen that is there now.
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    if (const std::optional<SearchOptions> options = Settings::Search())
+        search_->Dialog().SetOptions(*options);
+    files_->SetDialogFolder(Settings::FileDialogFolder());
+    recent_->Restore();
+}
+
 void TBorvanFrm::FormActivate() {
     platform::RunCommand([&] { ShowClipboard(); });
 }
@@ -374,6 +430,7 @@ void TBorvanFrm::Retranslate() {
     CheckLanguage();
     checks_->Retranslate();
     prints_->Retranslate();
+    recent_->Retranslate();
 }
 
 void TBorvanFrm::DisplayHint(const QString& hint) {
@@ -406,9 +463,38 @@ bool TBorvanFrm::eventFilter(QObject* watched, QEvent* event) {
         for (QAction* a : menuBar()->actions())
             if (a->isVisible() && QKeySequence::mnemonic(a->text()) == shortcut->key()) shown << a;
         if (shown.isEmpty()) return true;
-        if (shortcut->isAmbiguous() && shown.size() == 1) {
-            menuBar()->setActiveAction(shown.first());
+        if (shortcut->isAmbiguous()) {
+            // A fresh press opens the first menu with the letter (Qt would take turns across
+            // presses, even after Esc); while one of them is open, the next one.
+            QAction* open = menuBar()->activeAction();
+            const bool menuOpen = open && open->menu() && open->menu()->isVisible();
+            const qsizetype at = menuOpen ? shown.indexOf(open) : -1;
+            menuBar()->setActiveAction(shown.at((at + 1) % shown.size()));
             return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched != menuBar()) {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (menu && text.size() == 1 &&
+            !(key->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier))) {
+            const QKeySequence letter(QKeySequence::mnemonic(QLatin1Char('&') + text));
+            const auto has = [&](QAction* a) {
+                return a->isVisible() && QKeySequence::mnemonic(a->text()) == letter;
+            };
+            const QList<QAction*> items = menu->actions();
+            if (std::none_of(items.begin(), items.end(),
+                             [&](QAction* a) { return a->isEnabled() && has(a); })) {
+                QList<QAction*> shown;
+                for (QAction* a : menuBar()->actions())
+                    if (has(a)) shown << a;
+                const qsizetype at = shown.indexOf(menu->menuAction());
+                if (at >= 0 && shown.size() > 1) {
+                    menuBar()->setActiveAction(shown.at((at + 1) % shown.size()));
+                    return true;
+                }
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -422,7 +508,33 @@ void TBorvanFrm::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    Settings::SetWindowGeometry(saveGeometry());
     emit Closed();
+}
+
+namespace {
+
+// The local file a drop carries: its first URL when that names a local file.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void TBorvanFrm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TBorvanFrm::dropEvent(QDropEvent* event) {
+    const QString name = DroppedFile(event->mimeData());
+    if (name.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the questions it asks must not run inside the drag.
+    QMetaObject::invokeMethod(
+        this, [this, name] { platform::RunCommand([&] { files_->OpenFile(name); }); },
+        Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------

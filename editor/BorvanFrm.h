@@ -16,10 +16,13 @@ class FileCommands;
 class ListCommands;
 class QAction;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QSplitter;
 class QuestionList;
 class QuestionDocument;
+class RecentFiles;
 class RecordCommands;
 class RecordForm;
 class SearchCommands;
@@ -58,6 +61,12 @@ public:
     // the file to load.
     void ApplyCommandLine(const StartRequest& request);
 
+    // What the last run remembered: the language, the window's place, the bars, the search
+    // options, the file dialogs' folder and the recent files. Without settings nothing
+    // changes.
+    void RestoreSettings();
+    RecentFiles& Recent() const { return *recent_; }
+
     // The look with a file open or without: which menus, items, buttons and panels are
     // shown. Leaves every enabled state as it is.
     void SetFileOpen(bool open);
@@ -76,6 +85,9 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A question file dropped on the window (or its file:// address) is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate(const QStringList& arguments);
@@ -130,6 +142,7 @@ private:
     QuestionList* list_ = nullptr;
     ListCommands* listCommands_ = nullptr;  // a child of the list
     bool listShown_ = false;                // the list was shown when the bars were last arranged
+    RecentFiles* recent_ = nullptr;  // a child of the window
     QString windowHint_;
     bool fileShown_ = false;
     bool captionNamesFile_ = false;

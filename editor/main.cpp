@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     const QStringList arguments = ProgramArguments(argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // Where the settings are kept: $XDG_CONFIG_HOME/Borvan/borvan.conf on Linux.
+    QCoreApplication::setOrganizationName(QStringLiteral("Borvan"));
+    QCoreApplication::setApplicationName(QStringLiteral("borvan"));
     // The system's language, German unless it is English or French; Qt's own dialogs (the
     // file dialogs, the edits' context texts) speak it too. The core's errors are shown in it.
     UseLanguage(SystemLanguage());
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
     QObject::connect(&mainWindow, &TBorvanFrm::Closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
+    mainWindow.RestoreSettings();
     mainWindow.show();
     mainWindow.ApplyCommandLine(
         ParseCommandLine(arguments, [](const QString& name) { return QFileInfo(name).isFile(); }));

@@ -264,7 +264,10 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogState& state, bool sav
     }
     const QString suffix = PlainSuffix(state.defaultExt);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
-    if (!state.fileName.isEmpty()) dialog.selectFile(state.fileName);
+    if (!state.fileName.isEmpty())
+        dialog.selectFile(state.fileName);
+    else if (!state.folder.isEmpty())
+        dialog.setDirectory(state.folder);
 }
 
 FileDialogChoice TakeFileDialogChoice(const QFileDialog& dialog, const QString& filter) {

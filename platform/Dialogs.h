@@ -59,6 +59,7 @@ struct FileDialogState {
     QString filter;
     int filterIndex = 1;  // 1-based entry chosen last
     QString fileName;     // name chosen last
+    QString folder;       // shown while no name was chosen yet, when set
     QString defaultExt;   // added to a name typed without extension, when set
     bool overwritePrompt = false;
 };

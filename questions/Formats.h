@@ -120,3 +120,6 @@ inline constexpr std::string_view TooManyRecordsToAddMessage =
     "aufnehmen";
 inline constexpr std::string_view TooManyRecordsToSaveMessage =
     "Die Fragedatei enthält mehr als 9999 Fragen und kann nicht gespeichert werden";
+// Thrown by the RAF reader for a file longer than MaxRecords records.
+inline constexpr std::string_view TooManyRecordsToReadMessage =
+    "Die Datei enthält mehr als 9999 Fragen und kann nicht gelesen werden";

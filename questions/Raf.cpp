@@ -87,7 +87,7 @@ void ParseRafRecord(const char* raw, RecordVisitor& records) {
 
 void CheckRafSize(std::uint64_t size) {
     if (size / RafRecordSize > static_cast<std::uint64_t>(MaxRecords) + 1)
-        throw ELimitError(std::string(TooManyRecordsToSaveMessage));
+        throw ELimitError(std::string(TooManyRecordsToReadMessage));
 }
 
 void ParseRaf(TMireloFile& header, std::string_view bytes, RecordVisitor& records) {

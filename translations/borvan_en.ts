@@ -82,6 +82,10 @@
         <source>Die Fragedatei enthält mehr als 9999 Fragen und kann nicht gespeichert werden</source>
         <translation>The question file holds more than 9999 questions and cannot be saved</translation>
     </message>
+    <message>
+        <source>Die Datei enthält mehr als 9999 Fragen und kann nicht gelesen werden</source>
+        <translation>The file holds more than 9999 questions and cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -1623,6 +1627,25 @@
     <message>
         <source>Probleme</source>
         <translation>Problems</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist nicht mehr vorhanden.<byte value="xd"/>Sie wurde aus der Liste entfernt.</source>
+        <translation>The file &quot;%1&quot; no longer exists.<byte value="xd"/>It has been removed from the list.</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>C&amp;lear List</translation>
+    </message>
+    <message>
+        <source>Entfernt die zuletzt geöffneten Dateien aus dem Menü</source>
+        <translation>Removes the recently opened files from the menu</translation>
+    </message>
+    <message>
+        <source>Öffnet %1</source>
+        <translation>Opens %1</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>Die Fragedatei enthält mehr als 9999 Fragen und kann nicht gespeichert werden</source>
         <translation>Le fichier de questions contient plus de 9999 questions et ne peut pas être enregistré</translation>
     </message>
+    <message>
+        <source>Die Datei enthält mehr als 9999 Fragen und kann nicht gelesen werden</source>
+        <translation>Le fichier contient plus de 9999 questions et ne peut pas être lu</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -1623,6 +1627,25 @@
     <message>
         <source>Probleme</source>
         <translation>Problèmes</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; ist nicht mehr vorhanden.<byte value="xd"/>Sie wurde aus der Liste entfernt.</source>
+        <translation>Le fichier « %1 » n'existe plus.<byte value="xd"/>Il a été retiré de la liste.</translation>
+    </message>
+    <message>
+        <source>Liste &amp;leeren</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Entfernt die zuletzt geöffneten Dateien aus dem Menü</source>
+        <translation>Retire du menu les derniers fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Öffnet %1</source>
+        <translation>Ouvre %1</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,11 @@ EditCommands::EditCommands(QWidget& window, RecordForm& form, QMenu& popup)
         // Typing replaces the selection, and a text set by a command drops it.
         connect(e, &QLineEdit::textChanged, this,
                 [this, e] { platform::RunCommand([&] { SelectionOf(e); }); });
+        // Cut and Copy follow a selection made with the keyboard as well as with the mouse;
+        // what the edit drops as it loses the focus to the menu bar is kept below.
+        connect(e, &QLineEdit::selectionChanged, this, [this, e] {
+            if (e->hasFocus()) platform::RunCommand([&] { SelectionOf(e); });
+        });
         e->installEventFilter(this);
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this,
@@ -114,6 +119,14 @@ bool EditCommands::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // A key with Alt that no enabled command took (the shortcut of a disabled one) is
+        // not typed: Alt+V on the first record must not put a "v" into the text.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) && !key->text().isEmpty())
+            return true;
     }
     if (event->type() == QEvent::KeyPress && IsDeleteKey(event)) {
         platform::RunCommand([&] { Delete(); });

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "editor/Settings.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/DosText.h"
@@ -14,6 +16,8 @@
 FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner)
     : document_(document), checks_(checks), owner_(owner) {
     SaveDialog1.overwritePrompt = true;
+    // A name typed without extension gets the one the open dialog looks for.
+    SaveDialog1.defaultExt = QStringLiteral("qfd");
     // The game looks for its files in lower case.
     SaveDialog2.defaultExt = QStringLiteral("raf");
     SaveDialog2.overwritePrompt = false;
@@ -50,6 +54,24 @@ bool FileCommands::LoadFile(const QString& name) {
     return true;
 }
 
+bool FileCommands::OpenFile(const QString& name) {
+    if (!QuerySave()) return false;
+    return LoadFile(name);
+}
+
+void FileCommands::SetDialogFolder(const QString& folder) {
+    dialogFolder_ = folder;
+    for (platform::FileDialogState* state : {&OpenDialog1, &SaveDialog1, &SaveDialog2})
+        state->folder = folder;
+}
+
+void FileCommands::ChoseFile(const QString& name) {
+    const QString folder = QFileInfo(name).absolutePath();
+    if (folder == dialogFolder_) return;
+    SetDialogFolder(folder);
+    Settings::SetFileDialogFolder(folder);
+}
+
 bool FileCommands::QuerySave() {
     if (!document_.isModified()) return true;
     const platform::ModalResult answer = platform::MessageDlg(
@@ -80,6 +102,7 @@ bool FileCommands::SaveAs() {
     SaveDialog1.title = tr("Fragedatei speichern...");
     SaveDialog1.filter = tr("Mirelo Fragedatei (*.qfd)|*.qfd");
     if (!platform::ExecuteSaveDialog(owner_, SaveDialog1)) return false;
+    ChoseFile(SaveDialog1.fileName);
     document_.saveAs(SaveDialog1.fileName);
     return true;
 }
@@ -92,6 +115,7 @@ void FileCommands::Export() {
     SaveDialog2.filter =
         tr("Mirelo Classic DOS-RAF (*.raf)|*.raf|Mirelo 2 Windows-RAF (*.raf)|*.raf");
     if (!platform::ExecuteSaveDialog(owner_, SaveDialog2)) return;
+    ChoseFile(SaveDialog2.fileName);
     const QString name = SaveDialog2.fileName;
     if (!HasExportPrefix(QFile::encodeName(name).toStdString())) {
         // The core's text, which borvan-cli prints too, in the editor's language.
@@ -109,6 +133,7 @@ void FileCommands::Open() {
     OpenDialog1.title = tr("Mirelo-Datei öffnen...");
     OpenDialog1.filter = tr("Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*");
     if (!platform::ExecuteOpenDialog(owner_, OpenDialog1)) return;
+    ChoseFile(OpenDialog1.fileName);
     LoadFile(OpenDialog1.fileName);
 }
 

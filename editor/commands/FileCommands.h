@@ -28,6 +28,13 @@ public:
     // Opens a named file: refuses names by their extension with a message, reports a file
     // that cannot be read, and otherwise puts it in place. True when it was loaded.
     bool LoadFile(const QString& name);
+    // Opens a file chosen outside the open dialog (dropped on the window, or from the list of
+    // recent files): asks about unsaved changes first. True when it was loaded.
+    bool OpenFile(const QString& name);
+    // The folder the file dialogs show while none has chosen a file yet.
+    void SetDialogFolder(const QString& folder);
+    // The folder of the file chosen last in a file dialog, or none.
+    QString DialogFolder() const { return dialogFolder_; }
     // Asks about unsaved changes. True when the caller may go on: nothing was changed, the
     // changes were given up, or they were saved. False when the user cancelled or chose to
     // save and nothing was saved. A failing save throws.
@@ -47,4 +54,7 @@ private:
     QuestionDocument& document_;
     FileChecks& checks_;
     QWidget* owner_;
+    QString dialogFolder_;
+    // Notes the chosen file's folder, for the next start.
+    void ChoseFile(const QString& name);
 };

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "editor/Settings.h"
 #include "editor/commands/RecordCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/CoreTexts.h"
@@ -76,6 +77,8 @@ std::optional<TextSearch> SearchCommands::Begin() {
     if (!document_.isOpen() || text.isEmpty()) return std::nullopt;
     dialog_->RememberText(text);
     records_.StoreRecord();
+    // The options are remembered for the next start; the texts are not.
+    Settings::SetSearch(dialog_->Options());
     return TextSearch(dostext::Stored(text), dialog_->Options());
 }
 

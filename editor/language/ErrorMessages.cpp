@@ -60,6 +60,10 @@ std::optional<QString> Translation(const std::exception& e) {
             return QCoreApplication::translate(
                 "CoreErrors",
                 "Die Fragedatei enthält mehr als 9999 Fragen und kann nicht gespeichert werden");
+        if (message == TooManyRecordsToReadMessage)
+            return QCoreApplication::translate(
+                "CoreErrors",
+                "Die Datei enthält mehr als 9999 Fragen und kann nicht gelesen werden");
     }
     return std::nullopt;
 }

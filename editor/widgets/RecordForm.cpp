@@ -84,6 +84,10 @@ RecordForm::RecordForm(QWidget* parent)
     connect(ui->AnswerEdit, &QLineEdit::textChanged, this,
             [this] { platform::RunCommand([this] { UpdateAddAnswerButton(); }); });
     connect(ui->AddAnswerButton, &QPushButton::clicked, this, [this] { AddAnswerButtonClick(); });
+    // Enter in the answer edit adds the answer, as the button does while it is enabled.
+    connect(ui->AnswerEdit, &QLineEdit::returnPressed, this, [this] {
+        if (ui->AddAnswerButton->isEnabled()) ui->AddAnswerButton->click();
+    });
     connect(ui->DeleteAnswerButton, &QPushButton::clicked, this,
             [this] { DeleteAnswerButtonClick(); });
     connect(ui->Answers, &TAnswerListBox::keyDown, this, [this](int key) { AnswersKeyDown(key); });

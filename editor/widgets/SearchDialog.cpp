@@ -91,8 +91,9 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     lower->addWidget(direction);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("SearchStatus"));
-    // Long texts are cut at the window's edge rather than widening it.
+    // Long texts wrap at the window's edge rather than widening it or being cut.
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_->setWordWrap(true);
     auto* left = new QVBoxLayout;
     left->addLayout(fields);
     left->addLayout(lower);
@@ -218,6 +219,13 @@ SearchOptions SearchDialog::Options() const {
     options.umlauts = umlauts_->isChecked();
     options.scope = static_cast<SearchScope>(scope_->currentIndex());
     return options;
+}
+
+void SearchDialog::SetOptions(const SearchOptions& options) {
+    matchCase_->setChecked(options.matchCase);
+    wholeWord_->setChecked(options.wholeWord);
+    umlauts_->setChecked(options.umlauts);
+    scope_->setCurrentIndex(static_cast<int>(options.scope));
 }
 
 SearchDirection SearchDialog::Direction() const {

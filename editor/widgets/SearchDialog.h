@@ -30,6 +30,7 @@ public:
     QString Text() const;
     QString Replacement() const;
     SearchOptions Options() const;
+    void SetOptions(const SearchOptions& options);
     SearchDirection Direction() const;
     void SetText(const QString& text);
     // Where the last search ended up, in the window's own status line.

@@ -376,13 +376,27 @@ void TestBorvanFrm::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("Datei1")
-        << "Datei1"
-        << "&Datei"
-        << QStringList{
-               "Neu1",         "ffnen1",    "Speichern1", "Speichernunter1", "N10",
-               "Exportieren1", "N15",       "Drucken1",   "Seitenansicht1",  "PdfExportieren1",
-               "N2",           "Schlieen1", "N1",         "Beenden1"};
+    QTest::newRow("Datei1") << "Datei1"
+                            << "&Datei" << QStringList{"Neu1",
+                                                       "ffnen1",
+                                                       "Speichern1",
+                                                       "Speichernunter1",
+                                                       "N10",
+                                                       "Exportieren1",
+                                                       "N15",
+                                                       "Drucken1",
+                                                       "Seitenansicht1",
+                                                       "PdfExportieren1",
+                                                       "N2",
+                                                       "Schlieen1",
+                                                       "N1",
+                                                       "RecentFile1",
+                                                       "RecentFile2",
+                                                       "RecentFile3",
+                                                       "RecentFile4",
+                                                       "RecentFilesClear",
+                                                       "N16",
+                                                       "Beenden1"};
     QTest::newRow("Bearbeiten1") << "Bearbeiten1"
                                  << "&Bearbeiten"
                                  << QStringList{"Rckgngig1",     "Wiederherstellen1",  "N13",
@@ -445,8 +459,8 @@ void TestBorvanFrm::menus() {
     for (QAction* a : m->actions())
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(names, items);
-    const QStringList separators = {"N10", "N2", "N1",  "N13", "N11", "N3", "N6",
-                                    "N7",  "N8", "N12", "N5",  "N14", "N15"};
+    const QStringList separators = {"N10", "N2", "N1",  "N13", "N11", "N3",  "N6",
+                                    "N7",  "N8", "N12", "N5",  "N14", "N15", "N16"};
     for (QAction* a : m->actions())
         QCOMPARE(a->isSeparator(), separators.contains(a->objectName()));
 
@@ -1821,14 +1835,14 @@ void TestBorvanFrm::selectionEnablesCutAndCopy() {
     };
     QVERIFY(enabled(false));
 
-    // Keyboard selection alone does not count...
+    // A selection made with the keyboard counts...
     QLineEdit* q1 = Edit(w, "Question1");
     q1->setFocus();
     q1->setCursorPosition(0);
     QTest::keyClick(q1, Qt::Key_End, Qt::ShiftModifier);
     QVERIFY(q1->hasSelectedText());
-    QVERIFY(enabled(false));
-    // ... the mouse released over the edit does.
+    QVERIFY(enabled(true));
+    // ... and so does one made with the mouse.
     QTest::mouseRelease(q1, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(w.Edits().Selection(), q1->selectedText());
     QVERIFY(enabled(true));
@@ -1958,7 +1972,7 @@ void TestBorvanFrm::keyboardMenuKeepsSelection_data() {
     QTest::newRow("menu left with Esc, selected backwards")
         << "Question1" << true << true << esc << "Erde"
         << "Hallo Welt";
-    // Selecting with the keyboard alone offers no Cut; the selection still survives.
+    // Selecting with the keyboard alone offers Cut too; the selection survives.
     QTest::newRow("keyboard selection, menu left with Esc")
         << "Question2" << false << false << esc << "Erde"
         << "Hallo Welt";
@@ -1990,8 +2004,9 @@ void TestBorvanFrm::keyboardMenuKeepsSelection() {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QCOMPARE(menu, W<QMenu>(w, "Bearbeiten1"));
-    QCOMPARE(A(w, "Ausschneiden1")->isEnabled(), mouse);
-    QCOMPARE(A(w, "Kopieren1")->isEnabled(), mouse);
+    // However the selection was made, Cut and Copy are offered.
+    QVERIFY(A(w, "Ausschneiden1")->isEnabled());
+    QVERIFY(A(w, "Kopieren1")->isEnabled());
     for (int key : keys) {
         QWidget* target = QApplication::activePopupWidget();
         QTest::keyClick(target ? target : QApplication::focusWidget(), Qt::Key(key));
@@ -2143,7 +2158,7 @@ void TestBorvanFrm::rightClickShowsContextMenu() {
     } else if (!selection.isEmpty()) {
         e->setCursorPosition(0);
         QTest::keySequence(e, QKeySequence(selection));
-        QVERIFY(!A(w, "Ausschneiden2")->isEnabled());
+        QVERIFY(A(w, "Ausschneiden2")->isEnabled());
     }
     const bool any = !selected.isEmpty();
 

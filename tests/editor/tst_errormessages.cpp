@@ -66,6 +66,9 @@ const std::vector<Case>& Cases() {
          "The question file holds more than 9999 questions and cannot be saved",
          "Le fichier de questions contient plus de 9999 questions et ne peut pas être "
          "enregistré"},
+        {"too many records to read", Raise<ELimitError>(std::string(TooManyRecordsToReadMessage)),
+         "The file holds more than 9999 questions and cannot be read",
+         "Le fichier contient plus de 9999 questions et ne peut pas être lu"},
         // Texts that are no error of the core's own kinds keep their words.
         {"other limit", Raise<ELimitError>(std::string("Etwas anderes")), "Etwas anderes",
          "Etwas anderes"},

@@ -301,7 +301,8 @@ void TestFileCommands::saveNewFile_data() {
     QTest::addColumn<QString>("chosen");  // empty: the dialog is cancelled
     QTest::newRow("cancelled") << QString();
     QTest::newRow("qfd") << QStringLiteral("neu.qfd");
-    // No extension is added to a name typed without one.
+    // The dialog adds ".qfd" to a name typed without extension (tst_settings shows it); a
+    // name given without one is saved as it is.
     QTest::newRow("bare name") << QStringLiteral("ohne_endung");
     // Save As writes question text whatever the extension.
     QTest::newRow("raf name") << QStringLiteral("fragen.raf");
@@ -327,7 +328,7 @@ void TestFileCommands::saveNewFile() {
     QCOMPARE(asked.title, QStringLiteral("Fragedatei speichern..."));
     QCOMPARE(asked.filter, QStringLiteral("Mirelo Fragedatei (*.qfd)|*.qfd"));
     QVERIFY(asked.overwritePrompt);
-    QVERIFY(asked.defaultExt.isEmpty());
+    QCOMPARE(asked.defaultExt, QStringLiteral("qfd"));
     QCOMPARE(dialogs.messages.size(), 0u);
     if (chosen.isEmpty()) {
         QVERIFY(w.Document().isModified());

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -322,6 +323,10 @@ void TestLanguageSwitch::switchesEveryTextAndBack() {
     QCOMPARE(translated.size(), german.size());
     for (const auto& [key, text] : german) {
         if (SameInEveryLanguage(text)) continue;
+        // A recent file's item is named by its file, in every language.
+        static const QRegularExpression recentFile(
+            QStringLiteral("^RecentFile\\d\\.(text|toolTip)$"));
+        if (recentFile.match(key).hasMatch()) continue;
         QVERIFY2(translated.count(key) && translated.at(key) != text,
                  qPrintable(key + QStringLiteral(" still reads ") + text));
     }

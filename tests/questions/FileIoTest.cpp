@@ -438,7 +438,7 @@ TEST(FileIoTest, TooManyRecordsAreNotWritten) {
 }
 
 // A RAF file longer than 9999 records is refused by its size, before anything is read or
-// set, with the writers' message; one record less is read.
+// set, with a message that says it cannot be read; one record less is read.
 TEST(FileIoTest, TooManyRecordsAreNotRead) {
     TempDir dir;
     const std::string name = dir / "gross.raf";
@@ -450,7 +450,7 @@ TEST(FileIoTest, TooManyRecordsAreNotRead) {
         file.Open(name);
         FAIL();
     } catch (const ELimitError& e) {
-        EXPECT_EQ(std::string(e.what()), TooManyRecordsToSaveMessage);
+        EXPECT_EQ(std::string(e.what()), TooManyRecordsToReadMessage);
     }
     EXPECT_TRUE(file.Records.empty());
 

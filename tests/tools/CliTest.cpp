@@ -260,7 +260,7 @@ TEST(CliTest, FailuresNameTheFileWithTheGermanMessageAndExit1) {
          "Dateizugriff verweigert (ist keine gewöhnliche Datei)"},
         {{"dump", dir / "lang.raf"},
          "lang.raf",
-         std::string(TooManyRecordsToSaveMessage) + " (ist zu lang für eine RAF-Datei)"},
+         std::string(TooManyRecordsToReadMessage) + " (ist zu lang für eine RAF-Datei)"},
         // The file written is named when writing fails.
         {{"convert", dir / "fragen.qfd", dir / "ordner.qfd", "--to", "qfd"},
          "ordner.qfd",

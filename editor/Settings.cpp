@@ -1,0 +1,99 @@
+#include "editor/Settings.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString LanguageKey = QStringLiteral("interface/language");
+const QString GeometryKey = QStringLiteral("window/geometry");
+const QString ToolBarKey = QStringLiteral("window/toolBar");
+const QString StatusBarKey = QStringLiteral("window/statusBar");
+const QString MatchCaseKey = QStringLiteral("search/matchCase");
+const QString WholeWordKey = QStringLiteral("search/wholeWord");
+const QString UmlautsKey = QStringLiteral("search/umlauts");
+const QString ScopeKey = QStringLiteral("search/scope");
+const QString FolderKey = QStringLiteral("files/dialogFolder");
+const QString RecentKey = QStringLiteral("files/recent");
+
+}  // namespace
+
+QVariant Settings::Value(const QString& key, const QVariant& fallback) {
+    return QSettings().value(key, fallback);
+}
+
+void Settings::SetValue(const QString& key, const QVariant& value) {
+    // QSettings writes when it goes; a folder it cannot write to only means it forgets.
+    QSettings().setValue(key, value);
+}
+
+std::optional<Language> Settings::InterfaceLanguage() {
+    const QVariant code = Value(LanguageKey);
+    for (Language l : {Language::German, Language::English, Language::French})
+        if (code.toString() == LanguageCode(l)) return l;
+    return std::nullopt;
+}
+
+void Settings::SetInterfaceLanguage(Language language) {
+    SetValue(LanguageKey, LanguageCode(language));
+}
+
+QByteArray Settings::WindowGeometry() {
+    return Value(GeometryKey).toByteArray();
+}
+
+void Settings::SetWindowGeometry(const QByteArray& geometry) {
+    SetValue(GeometryKey, geometry);
+}
+
+bool Settings::ToolBarShown() {
+    return Value(ToolBarKey, true).toBool();
+}
+
+void Settings::SetToolBarShown(bool shown) {
+    SetValue(ToolBarKey, shown);
+}
+
+bool Settings::StatusBarShown() {
+    return Value(StatusBarKey, true).toBool();
+}
+
+void Settings::SetStatusBarShown(bool shown) {
+    SetValue(StatusBarKey, shown);
+}
+
+std::optional<SearchOptions> Settings::Search() {
+    if (!Value(ScopeKey).isValid()) return std::nullopt;
+    SearchOptions options;
+    options.matchCase = Value(MatchCaseKey).toBool();
+    options.wholeWord = Value(WholeWordKey).toBool();
+    options.umlauts = Value(UmlautsKey).toBool();
+    const int scope = Value(ScopeKey).toInt();
+    // A scope this version does not know searches everywhere.
+    options.scope = scope >= 0 && scope <= static_cast<int>(SearchScope::Comment)
+                        ? static_cast<SearchScope>(scope)
+                        : SearchScope::All;
+    return options;
+}
+
+void Settings::SetSearch(const SearchOptions& options) {
+    SetValue(MatchCaseKey, options.matchCase);
+    SetValue(WholeWordKey, options.wholeWord);
+    SetValue(UmlautsKey, options.umlauts);
+    SetValue(ScopeKey, static_cast<int>(options.scope));
+}
+
+QString Settings::FileDialogFolder() {
+    return Value(FolderKey).toString();
+}
+
+void Settings::SetFileDialogFolder(const QString& folder) {
+    SetValue(FolderKey, folder);
+}
+
+QStringList Settings::RecentFiles() {
+    return Value(RecentKey).toStringList();
+}
+
+void Settings::SetRecentFiles(const QStringList& files) {
+    SetValue(RecentKey, files);
+}
