@@ -61,6 +61,9 @@ QString ProblemShortShown(const Problem& p) {
         case ProblemKind::UnknownLevel:
             return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Stufe %1"))
                 .arg(FromCore(ProblemCode(p.codes[0])));
+        case ProblemKind::Spelling:
+            return Translated(QT_TRANSLATE_NOOP("CoreTexts", "Rechtschreibung: „%1“"))
+                .arg(FromCore(Cp437ToUtf8(p.word)));
         case ProblemKind::DuplicateQuestion:
             break;
     }

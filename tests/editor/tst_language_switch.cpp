@@ -372,7 +372,7 @@ void TestLanguageSwitch::checkTextsInGermanAreTheCores() {
             p.other = 2;
             p.codes[0] = code;
             p.codes[1] = 'e';
-            p.word = "Gr\x94\xE1e";
+            p.word = "Gr\x94\xE1" "e";
             p.text = RecordField::Comment;
             QCOMPARE(ProblemTextShown(p), QString::fromStdString(ProblemText(p)));
             const std::string_view caption = ProblemFieldCaption(FieldOf(p));
