@@ -25,6 +25,7 @@
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/HelpCommands.h"
 #include "editor/commands/RecordCommands.h"
+#include "editor/commands/RecoveryCommands.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/LanguageChoice.h"
@@ -72,7 +73,9 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     checks_ = new FileChecks(*document_, Form(), *records_, *this);
     search_ = new SearchCommands(*document_, Form(), *records_, *this,
                                  [this](const QString& hint) { DisplayHint(hint); });
-    files_ = std::make_unique<FileCommands>(*document_, *checks_, this);
+    recovery_ = new RecoveryCommands(*document_, *records_, this);
+    connect(recovery_, &RecoveryCommands::hint, this, [this](const QString& h) { DisplayHint(h); });
+    files_ = std::make_unique<FileCommands>(*document_, *checks_, this, recovery_);
 
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
@@ -284,7 +287,10 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
         ConvertRequested = request.convertRequested;
         document_->setHiddenMode(request.hiddenMode);
         HelpCommands::ShowStartSteps(request);
-        if (!request.file.isEmpty()) files_->LoadFile(request.file);
+        if (!request.file.isEmpty())
+            files_->LoadFile(request.file);
+        else if (!document_->isOpen())
+            recovery_->OfferUnnamed();
     });
 }
 
@@ -375,6 +381,8 @@ void TBorvanFrm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A normal end: the changes were saved or given up.
+    recovery_->Discard();
     event->accept();
     emit Closed();
 }

@@ -17,6 +17,7 @@ class QCloseEvent;
 class QMenu;
 class QuestionDocument;
 class RecordCommands;
+class RecoveryCommands;
 class RecordForm;
 class SearchCommands;
 struct StartRequest;
@@ -42,6 +43,7 @@ public:
     FileCommands& Files() const { return *files_; }
     SearchCommands& Search() const { return *search_; }
     FileChecks& Checks() const { return *checks_; }
+    RecoveryCommands& Recovery() const { return *recovery_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -107,8 +109,9 @@ private:
     // Gone before the window's edits are: its event filter must not reach a window being
     // destroyed.
     std::unique_ptr<EditCommands> edits_;
-    FileChecks* checks_ = nullptr;      // a child of the window
-    SearchCommands* search_ = nullptr;  // a child of the window
+    FileChecks* checks_ = nullptr;          // a child of the window
+    RecoveryCommands* recovery_ = nullptr;  // a child of the window
+    SearchCommands* search_ = nullptr;      // a child of the window
     std::unique_ptr<FileCommands> files_;
     QString windowHint_;
     bool fileShown_ = false;

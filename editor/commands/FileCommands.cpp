@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "editor/commands/FileChecks.h"
+#include "editor/commands/RecoveryCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/DosText.h"
 #include "editor/widgets/Ndatdlg.h"
@@ -11,8 +12,9 @@
 #include "questions/AsciiText.h"
 #include "questions/Mircls.h"
 
-FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner)
-    : document_(document), checks_(checks), owner_(owner) {
+FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner,
+                           RecoveryCommands* recovery)
+    : document_(document), checks_(checks), owner_(owner), recovery_(recovery) {
     SaveDialog1.overwritePrompt = true;
     // The game looks for its files in lower case.
     SaveDialog2.defaultExt = QStringLiteral("raf");
@@ -41,6 +43,8 @@ bool FileCommands::LoadFile(const QString& name) {
             break;
     }
     try {
+        // Unsaved changes left behind by an editor that ended come first, if the user wants.
+        if (recovery_ && recovery_->OfferFor(name)) return true;
         document_.load(name);
     } catch (const std::exception& e) {
         // The window keeps its file, name, caption and appearance.

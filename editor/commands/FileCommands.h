@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 
 class FileChecks;
+class RecoveryCommands;
 class QWidget;
 class QuestionDocument;
 struct StatisticsTexts;
@@ -18,8 +19,10 @@ class FileCommands {
 
 public:
     // owner: the window that the dialogs belong to. checks: what the export asks and the file
-    // information shows.
-    FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner);
+    // information shows. recovery: offers a recovery copy of a file being opened (none:
+    // files open as saved).
+    FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner,
+                 RecoveryCommands* recovery = nullptr);
 
     platform::FileDialogState OpenDialog1;
     platform::FileDialogState SaveDialog1;
@@ -47,4 +50,5 @@ private:
     QuestionDocument& document_;
     FileChecks& checks_;
     QWidget* owner_;
+    RecoveryCommands* recovery_;
 };

@@ -12,6 +12,7 @@
 #include "editor/language/DosText.h"
 #include "editor/language/Names.h"
 #include "questions/AsciiText.h"
+#include "questions/Formats.h"
 
 namespace {
 
@@ -273,6 +274,32 @@ void QuestionDocument::load(const QString& name) {
     emit fileNameChanged(fileName_);
     emit statusChanged();
     emit recordChanged();
+}
+
+void QuestionDocument::loadRecovered(const QString& name, const std::string& questionText) {
+    auto file = std::make_unique<TMireloFile>();
+    ParseQuestionText(*file, questionText);
+
+    resetHistory();
+    const bool wasOpen = isOpen();
+    file_ = std::move(file);
+    fileName_ = name.isEmpty() ? QString(borvan::UntitledName) : name;
+    readAsRaf_ = !name.isEmpty() && UpperAscii(FileExtension(Encoded(name))) == ".RAF";
+    // The recovered changes are not on disk.
+    undoStack_->resetClean();
+    updateModified();
+    if (!wasOpen) emit openChanged(true);
+    emit fileNameChanged(fileName_);
+    emit statusChanged();
+    emit recordChanged();
+}
+
+std::string QuestionDocument::questionText(const TQuestionRecord* onScreen) const {
+    if (!file_) return {};
+    if (!onScreen) return BuildQuestionText(*file_);
+    TMireloFile copy = *file_;
+    copy.Records[static_cast<std::size_t>(copy.Current)] = *onScreen;
+    return BuildQuestionText(copy);
 }
 
 void QuestionDocument::newFile(const QString& title, const QString& author,
