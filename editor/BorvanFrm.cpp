@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QShortcutEvent>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
@@ -20,6 +21,7 @@
 
 #include "about/WebPage.h"
 #include "editor/commands/CommandLine.h"
+#include "editor/commands/DiskChanges.h"
 #include "editor/commands/EditCommands.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/FileCommands.h"
@@ -75,7 +77,8 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
                                  [this](const QString& hint) { DisplayHint(hint); });
     recovery_ = new RecoveryCommands(*document_, *records_, this);
     connect(recovery_, &RecoveryCommands::hint, this, [this](const QString& h) { DisplayHint(h); });
-    files_ = std::make_unique<FileCommands>(*document_, *checks_, this, recovery_);
+    disk_ = new DiskChanges(*document_, this);
+    files_ = std::make_unique<FileCommands>(*document_, *checks_, this, recovery_, disk_);
 
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
@@ -296,6 +299,8 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
 
 void TBorvanFrm::FormActivate() {
     platform::RunCommand([&] { ShowClipboard(); });
+    // The open file may have changed elsewhere meanwhile; asked once the activation is done.
+    QTimer::singleShot(0, disk_, [this] { platform::RunCommand([this] { disk_->Check(); }); });
 }
 
 void TBorvanFrm::CheckLanguage() {

@@ -9,6 +9,7 @@ namespace Ui {
 class TBorvanFrm;
 }
 
+class DiskChanges;
 class EditCommands;
 class FileChecks;
 class FileCommands;
@@ -44,6 +45,7 @@ public:
     SearchCommands& Search() const { return *search_; }
     FileChecks& Checks() const { return *checks_; }
     RecoveryCommands& Recovery() const { return *recovery_; }
+    DiskChanges& Disk() const { return *disk_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<EditCommands> edits_;
     FileChecks* checks_ = nullptr;          // a child of the window
     RecoveryCommands* recovery_ = nullptr;  // a child of the window
+    DiskChanges* disk_ = nullptr;           // a child of the window
     SearchCommands* search_ = nullptr;      // a child of the window
     std::unique_ptr<FileCommands> files_;
     QString windowHint_;

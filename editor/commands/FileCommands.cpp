@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "editor/commands/DiskChanges.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/RecoveryCommands.h"
 #include "editor/document/QuestionDocument.h"
@@ -13,8 +14,8 @@
 #include "questions/Mircls.h"
 
 FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner,
-                           RecoveryCommands* recovery)
-    : document_(document), checks_(checks), owner_(owner), recovery_(recovery) {
+                           RecoveryCommands* recovery, DiskChanges* disk)
+    : document_(document), checks_(checks), owner_(owner), recovery_(recovery), disk_(disk) {
     SaveDialog1.overwritePrompt = true;
     // The game looks for its files in lower case.
     SaveDialog2.defaultExt = QStringLiteral("raf");
@@ -75,7 +76,10 @@ bool FileCommands::Save() {
     if (!document_.isOpen()) return false;
     // Question text written over a RAF file that was opened would destroy the game's file.
     if (document_.isUntitled() || document_.readAsRaf()) return SaveAs();
+    // Someone else's change on disk is not written over without a word.
+    if (disk_ && !disk_->ConfirmSave()) return false;
     document_.save();
+    if (disk_) disk_->Remember();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 
+class DiskChanges;
 class FileChecks;
 class RecoveryCommands;
 class QWidget;
@@ -20,9 +21,9 @@ class FileCommands {
 public:
     // owner: the window that the dialogs belong to. checks: what the export asks and the file
     // information shows. recovery: offers a recovery copy of a file being opened (none:
-    // files open as saved).
+    // files open as saved). disk: asks before a save over a file changed elsewhere.
     FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner,
-                 RecoveryCommands* recovery = nullptr);
+                 RecoveryCommands* recovery = nullptr, DiskChanges* disk = nullptr);
 
     platform::FileDialogState OpenDialog1;
     platform::FileDialogState SaveDialog1;
@@ -51,4 +52,5 @@ private:
     FileChecks& checks_;
     QWidget* owner_;
     RecoveryCommands* recovery_;
+    DiskChanges* disk_;
 };
