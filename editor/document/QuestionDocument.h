@@ -164,6 +164,9 @@ private:
     void updateModified();
     void showRecord(int index);
     void resetHistory();
+    // Puts file in place of the open one under name; saved: it is as on disk.
+    void replaceFile(std::unique_ptr<TMireloFile> file, const QString& name, bool readAsRaf,
+                     bool saved);
 
     std::unique_ptr<TMireloFile> file_;
     QString fileName_;
