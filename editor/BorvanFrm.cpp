@@ -15,6 +15,7 @@
 #include <QShortcutEvent>
 #include <QSplitter>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
@@ -26,6 +27,7 @@
 #include "about/WebPage.h"
 #include "editor/Settings.h"
 #include "editor/commands/CommandLine.h"
+#include "editor/commands/DiskChanges.h"
 #include "editor/commands/EditCommands.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/FileCommands.h"
@@ -34,6 +36,7 @@
 #include "editor/commands/PrintCommands.h"
 #include "editor/commands/RecentFiles.h"
 #include "editor/commands/RecordCommands.h"
+#include "editor/commands/RecoveryCommands.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/LanguageChoice.h"
@@ -84,7 +87,10 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     checks_ = new FileChecks(*document_, Form(), *records_, *this);
     search_ = new SearchCommands(*document_, Form(), *records_, *this,
                                  [this](const QString& hint) { DisplayHint(hint); });
-    files_ = std::make_unique<FileCommands>(*document_, *checks_, this);
+    recovery_ = new RecoveryCommands(*document_, *records_, this);
+    connect(recovery_, &RecoveryCommands::hint, this, [this](const QString& h) { DisplayHint(h); });
+    disk_ = new DiskChanges(*document_, this);
+    files_ = std::make_unique<FileCommands>(*document_, *checks_, this, recovery_, disk_);
     MakeListArea();
     listCommands_ = new ListCommands(*document_, *records_, *list_);
     prints_ = new PrintCommands(
@@ -356,7 +362,10 @@ void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {
         ConvertRequested = request.convertRequested;
         document_->setHiddenMode(request.hiddenMode);
         HelpCommands::ShowStartSteps(request);
-        if (!request.file.isEmpty()) files_->LoadFile(request.file);
+        if (!request.file.isEmpty())
+            files_->LoadFile(request.file);
+        else if (!document_->isOpen())
+            recovery_->OfferUnnamed();
     });
 }
 
@@ -382,6 +391,8 @@ void TBorvanFrm::RestoreSettings() {
 
 void TBorvanFrm::FormActivate() {
     platform::RunCommand([&] { ShowClipboard(); });
+    // The open file may have changed elsewhere meanwhile; asked once the activation is done.
+    QTimer::singleShot(0, disk_, [this] { platform::RunCommand([this] { disk_->Check(); }); });
 }
 
 void TBorvanFrm::CheckLanguage() {
@@ -507,6 +518,8 @@ void TBorvanFrm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A normal end: the changes were saved or given up.
+    recovery_->Discard();
     event->accept();
     Settings::SetWindowGeometry(saveGeometry());
     emit Closed();

@@ -9,6 +9,7 @@ namespace Ui {
 class TBorvanFrm;
 }
 
+class DiskChanges;
 class EditCommands;
 class FileChecks;
 class PrintCommands;
@@ -24,6 +25,7 @@ class QuestionList;
 class QuestionDocument;
 class RecentFiles;
 class RecordCommands;
+class RecoveryCommands;
 class RecordForm;
 class SearchCommands;
 struct StartRequest;
@@ -53,6 +55,8 @@ public:
     QuestionList& List() const { return *list_; }
     ListCommands& ListItems() const { return *listCommands_; }
     PrintCommands& Prints() const { return *prints_; }
+    RecoveryCommands& Recovery() const { return *recovery_; }
+    DiskChanges& Disk() const { return *disk_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -134,9 +138,11 @@ private:
     // Gone before the window's edits are: its event filter must not reach a window being
     // destroyed.
     std::unique_ptr<EditCommands> edits_;
-    FileChecks* checks_ = nullptr;      // a child of the window
-    PrintCommands* prints_ = nullptr;   // a child of the window
-    SearchCommands* search_ = nullptr;  // a child of the window
+    FileChecks* checks_ = nullptr;          // a child of the window
+    PrintCommands* prints_ = nullptr;       // a child of the window
+    RecoveryCommands* recovery_ = nullptr;  // a child of the window
+    DiskChanges* disk_ = nullptr;           // a child of the window
+    SearchCommands* search_ = nullptr;      // a child of the window
     std::unique_ptr<FileCommands> files_;
     QSplitter* listSplitter_ = nullptr;
     QuestionList* list_ = nullptr;

@@ -30,6 +30,8 @@ const ButtonInfo kButtons[] = {
     {mbOK, ModalResult::OK, QT_TRANSLATE_NOOP("platform::Dialogs", "OK"), QMessageBox::AcceptRole},
     {mbCancel, ModalResult::Cancel, QT_TRANSLATE_NOOP("platform::Dialogs", "Abbrechen"),
      QMessageBox::RejectRole},
+    {mbDiscard, ModalResult::Discard, QT_TRANSLATE_NOOP("platform::Dialogs", "&Verwerfen"),
+     QMessageBox::DestructiveRole},
 };
 
 constexpr const char* kResultProperty = "modalResult";
@@ -177,7 +179,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type,
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box->setText(shown);
-    if ((buttons & (mbYes | mbNo | mbOK | mbCancel)) == 0) buttons = mbOK;
+    if ((buttons & (mbYes | mbNo | mbOK | mbCancel | mbDiscard)) == 0) buttons = mbOK;
 
     // The default is OK when there is one, else Yes, else the first button.
     MsgButton defaultFlag = mbCancel;

@@ -14,13 +14,14 @@ namespace platform {
 enum class MsgType { Warning, Error, Information, Confirmation };
 
 // Buttons, combinable as flags.
-enum MsgButton : int { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8 };
+// mbDiscard: "Verwerfen", for a third answer beside Yes and No.
+enum MsgButton : int { mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbDiscard = 16 };
 using MsgButtons = int;
 
 // What closed a dialog. Esc or the close box of a message give Cancel when the
 // box has a Cancel button, otherwise No when it has one, otherwise the only button's
 // result.
-enum class ModalResult { None, OK, Cancel, Yes, No };
+enum class ModalResult { None, OK, Cancel, Yes, No, Discard };
 
 // Title of a message box of the given kind: "Warnung", "Fehler", "Informationen",
 // "Bestätigung".

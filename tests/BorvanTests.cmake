@@ -27,9 +27,11 @@ function(borvan_qt_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Widgets Qt6::Test)
-    # Whatever a test's window remembers goes into folders of the build, never the user's.
+    # Settings, data, state (the recovery copies) and caches of the test's own, never the
+    # user's.
     set(xdg ${CMAKE_CURRENT_BINARY_DIR}/xdg/${name})
-    set(xdg_env "XDG_CONFIG_HOME=${xdg}/config;XDG_DATA_HOME=${xdg}/data;XDG_STATE_HOME=${xdg}/state;XDG_CACHE_HOME=${xdg}/cache")
+    set(xdg_env "XDG_CONFIG_HOME=${xdg}/config;XDG_DATA_HOME=${xdg}/data"
+                "XDG_STATE_HOME=${xdg}/state;XDG_CACHE_HOME=${xdg}/cache")
     if(NOT arg_REAL_X)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${xdg_env}")

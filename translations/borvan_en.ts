@@ -86,6 +86,10 @@
         <source>Die Datei enthält mehr als 9999 Fragen und kann nicht gelesen werden</source>
         <translation>The file holds more than 9999 questions and cannot be read</translation>
     </message>
+    <message>
+        <source>Die Wiederherstellungskopie „%1“ ist beschädigt.</source>
+        <translation>The recovery copy “%1” is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -232,6 +236,29 @@
     <message>
         <source>wie Nr. %1</source>
         <translation>as No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChanges</name>
+    <message>
+        <source>Die Datei „%1“ wurde gelöscht oder verschoben. Beim Speichern wird sie neu angelegt.</source>
+        <translation>The file “%1” was deleted or moved. Saving will create it anew.</translation>
+    </message>
+    <message>
+        <source>Datei geändert</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde außerhalb von Borvan geändert. Neu laden? Ihre ungesicherten Änderungen gehen dabei verloren.</source>
+        <translation>The file “%1” was changed outside Borvan. Reload it? Your unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde außerhalb von Borvan geändert. Neu laden?</source>
+        <translation>The file “%1” was changed outside Borvan. Reload it?</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde seit dem Laden außerhalb geändert. Trotzdem speichern?</source>
+        <translation>The file “%1” was changed elsewhere since it was loaded. Save anyway?</translation>
     </message>
 </context>
 <context>
@@ -725,6 +752,21 @@
     <message>
         <source>Die maximal zulässige Antwortzahl ist erreicht.<byte value="xd"/>Sie müsser zuerst eine Antwort, um wieder Platz<byte value="xd"/>zu schaffen.</source>
         <translation>The maximum number of answers has been reached.<byte value="xd"/>Remove an answer first to make room<byte value="xd"/>for a new one.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCommands</name>
+    <message>
+        <source>Die Wiederherstellungskopie konnte nicht geschrieben werden.</source>
+        <translation>The recovery copy could not be written.</translation>
+    </message>
+    <message>
+        <source>Für „%1“ gibt es ungesicherte Änderungen vom %2. Wiederherstellen?</source>
+        <translation>There are unsaved changes to “%1” from %2. Recover them?</translation>
+    </message>
+    <message>
+        <source>Wiederherstellung</source>
+        <translation>Recovery</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1545,10 @@
     <message>
         <source>%1 ist bereits vorhanden.<byte value="xd"/>Möchten Sie die Datei ersetzen?</source>
         <translation>%1 already exists.<byte value="xd"/>Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Discard</translation>
     </message>
 </context>
 <context>

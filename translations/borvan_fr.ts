@@ -86,6 +86,10 @@
         <source>Die Datei enthält mehr als 9999 Fragen und kann nicht gelesen werden</source>
         <translation>Le fichier contient plus de 9999 questions et ne peut pas être lu</translation>
     </message>
+    <message>
+        <source>Die Wiederherstellungskopie „%1“ ist beschädigt.</source>
+        <translation>La copie de récupération « %1 » est endommagée.</translation>
+    </message>
 </context>
 <context>
     <name>CoreTexts</name>
@@ -232,6 +236,29 @@
     <message>
         <source>wie Nr. %1</source>
         <translation>comme n° %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChanges</name>
+    <message>
+        <source>Die Datei „%1“ wurde gelöscht oder verschoben. Beim Speichern wird sie neu angelegt.</source>
+        <translation>Le fichier « %1 » a été supprimé ou déplacé. L’enregistrement le créera à nouveau.</translation>
+    </message>
+    <message>
+        <source>Datei geändert</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde außerhalb von Borvan geändert. Neu laden? Ihre ungesicherten Änderungen gehen dabei verloren.</source>
+        <translation>Le fichier « %1 » a été modifié en dehors de Borvan. Le recharger ? Vos modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde außerhalb von Borvan geändert. Neu laden?</source>
+        <translation>Le fichier « %1 » a été modifié en dehors de Borvan. Le recharger ?</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ wurde seit dem Laden außerhalb geändert. Trotzdem speichern?</source>
+        <translation>Le fichier « %1 » a été modifié ailleurs depuis son chargement. Enregistrer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -725,6 +752,21 @@
     <message>
         <source>Die maximal zulässige Antwortzahl ist erreicht.<byte value="xd"/>Sie müsser zuerst eine Antwort, um wieder Platz<byte value="xd"/>zu schaffen.</source>
         <translation>Le nombre maximal de réponses est atteint.<byte value="xd"/>Supprimez d&apos;abord une réponse pour faire<byte value="xd"/>de la place.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCommands</name>
+    <message>
+        <source>Die Wiederherstellungskopie konnte nicht geschrieben werden.</source>
+        <translation>La copie de récupération n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Für „%1“ gibt es ungesicherte Änderungen vom %2. Wiederherstellen?</source>
+        <translation>Il existe des modifications non enregistrées de « %1 » du %2. Les récupérer ?</translation>
+    </message>
+    <message>
+        <source>Wiederherstellung</source>
+        <translation>Récupération</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1545,10 @@
     <message>
         <source>%1 ist bereits vorhanden.<byte value="xd"/>Möchten Sie die Datei ersetzen?</source>
         <translation>%1 existe déjà.<byte value="xd"/>Voulez-vous remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen</source>
+        <translation>&amp;Abandonner</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@
 //    a record alone;
 //  - replacing a word found in every record with Alle ersetzen, confirmed, until the form
 //    shows the record again, against loading the file into the window.
-// Prints both ratios at the end.
+//  - writing the recovery copy of the file with an edit on screen, against a plain save of
+//    the same file.
+// Prints the ratios at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -31,8 +33,10 @@
 #include "editor/BorvanFrm.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/RecordCommands.h"
+#include "editor/commands/RecoveryCommands.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
+#include "editor/widgets/RecordForm.h"
 #include "editor/widgets/SearchDialog.h"
 #include "platform/Dialogs.h"
 #include "questions/Codepage.h"
@@ -197,6 +201,28 @@ void BM_ReplaceAll(benchmark::State& state) {
     platform::SetDialogProvider(previous);
 }
 
+// The window on the file with an edit on screen, not stored: what a recovery copy holds.
+void EditOnScreen(TBorvanFrm& window) {
+    window.Form()
+        .findChild<QLineEdit*>(QStringLiteral("Question1"))
+        ->setText(QStringLiteral("Geänderte Frage"));
+}
+
+// A recovery copy as the timer writes it while the user types on.
+void BM_RecoveryCopy(benchmark::State& state) {
+    TBorvanFrm window({Data().file});
+    EditOnScreen(window);
+    for (auto _ : state) window.Recovery().WriteNow();
+    if (window.Recovery().Written().isEmpty()) state.SkipWithError("no copy written");
+}
+
+// The floor: the same file saved under its name (the edit stored first).
+void BM_PlainSave(benchmark::State& state) {
+    TBorvanFrm window({Data().file});
+    EditOnScreen(window);
+    for (auto _ : state) window.Document().save();
+}
+
 BENCHMARK(BM_WindowWithOneRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowWithFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -204,12 +230,17 @@ BENCHMARK(BM_ShowRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecoveryCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The recovery copies go to a folder of the run's own.
+    QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     if (!InitializeInterleaved(argc, argv)) return 1;
     Prepare();
     std::printf("File of %d questions, %lld bytes\n", MaxRecords,
@@ -218,6 +249,7 @@ int main(int argc, char** argv) {
         {"BM_WindowWithFile", "BM_WindowWithOneRecord", 1.15},
         {"BM_NavigationStep", "BM_ShowRecord", 2.0},
         {"BM_ReplaceAll", "BM_LoadIntoWindow", 1.0},
+        {"BM_RecoveryCopy", "BM_PlainSave", 1.5},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

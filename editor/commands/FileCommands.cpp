@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "editor/commands/DiskChanges.h"
 #include "editor/Settings.h"
 #include "editor/commands/FileChecks.h"
+#include "editor/commands/RecoveryCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/DosText.h"
 #include "editor/widgets/Ndatdlg.h"
@@ -13,8 +15,9 @@
 #include "questions/AsciiText.h"
 #include "questions/Mircls.h"
 
-FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner)
-    : document_(document), checks_(checks), owner_(owner) {
+FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner,
+                           RecoveryCommands* recovery, DiskChanges* disk)
+    : document_(document), checks_(checks), owner_(owner), recovery_(recovery), disk_(disk) {
     SaveDialog1.overwritePrompt = true;
     // A name typed without extension gets the one the open dialog looks for.
     SaveDialog1.defaultExt = QStringLiteral("qfd");
@@ -45,6 +48,8 @@ bool FileCommands::LoadFile(const QString& name) {
             break;
     }
     try {
+        // Unsaved changes left behind by an editor that ended come first, if the user wants.
+        if (recovery_ && recovery_->OfferFor(name)) return true;
         document_.load(name);
     } catch (const std::exception& e) {
         // The window keeps its file, name, caption and appearance.
@@ -93,7 +98,10 @@ bool FileCommands::Save() {
     if (!document_.isOpen()) return false;
     // Question text written over a RAF file that was opened would destroy the game's file.
     if (document_.isUntitled() || document_.readAsRaf()) return SaveAs();
+    // Someone else's change on disk is not written over without a word.
+    if (disk_ && !disk_->ConfirmSave()) return false;
     document_.save();
+    if (disk_) disk_->Remember();
     return true;
 }
 

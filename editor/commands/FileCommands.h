@@ -5,7 +5,9 @@
 
 #include "platform/Dialogs.h"
 
+class DiskChanges;
 class FileChecks;
+class RecoveryCommands;
 class QWidget;
 class QuestionDocument;
 struct StatisticsTexts;
@@ -18,8 +20,10 @@ class FileCommands {
 
 public:
     // owner: the window that the dialogs belong to. checks: what the export asks and the file
-    // information shows.
-    FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner);
+    // information shows. recovery: offers a recovery copy of a file being opened (none:
+    // files open as saved). disk: asks before a save over a file changed elsewhere.
+    FileCommands(QuestionDocument& document, FileChecks& checks, QWidget* owner,
+                 RecoveryCommands* recovery = nullptr, DiskChanges* disk = nullptr);
 
     platform::FileDialogState OpenDialog1;
     platform::FileDialogState SaveDialog1;
@@ -57,4 +61,6 @@ private:
     QString dialogFolder_;
     // Notes the chosen file's folder, for the next start.
     void ChoseFile(const QString& name);
+    RecoveryCommands* recovery_;
+    DiskChanges* disk_;
 };

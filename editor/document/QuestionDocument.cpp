@@ -12,6 +12,7 @@
 #include "editor/language/DosText.h"
 #include "editor/language/Names.h"
 #include "questions/AsciiText.h"
+#include "questions/Formats.h"
 
 namespace {
 
@@ -352,20 +353,46 @@ QuestionDocument::NameKind QuestionDocument::KindOfName(const QString& name) {
 void QuestionDocument::load(const QString& name) {
     auto file = std::make_unique<TMireloFile>();
     file->Open(Encoded(name));
+    // The reader goes by the whole extension: ".rafx" is read as question text.
+    replaceFile(std::move(file), name, UpperAscii(FileExtension(Encoded(name))) == ".RAF", true);
+}
 
+void QuestionDocument::loadRecovered(const QString& name, const std::string& questionText) {
+    auto file = std::make_unique<TMireloFile>();
+    ParseQuestionText(*file, questionText);
+    // The recovered changes are not on disk.
+    if (name.isEmpty())
+        replaceFile(std::move(file), borvan::UntitledName, false, false);
+    else
+        replaceFile(std::move(file), name, UpperAscii(FileExtension(Encoded(name))) == ".RAF",
+                    false);
+}
+
+void QuestionDocument::replaceFile(std::unique_ptr<TMireloFile> file, const QString& name,
+                                   bool readAsRaf, bool saved) {
     resetHistory();
     const bool wasOpen = isOpen();
     file_ = std::move(file);
     fileName_ = name;
-    // The reader goes by the whole extension: ".rafx" is read as question text.
-    readAsRaf_ = UpperAscii(FileExtension(Encoded(name))) == ".RAF";
-    undoStack_->setClean();
+    readAsRaf_ = readAsRaf;
+    if (saved)
+        undoStack_->setClean();
+    else
+        undoStack_->resetClean();  // no point of the history is the saved state
     updateModified();
     emit recordsReset();
     if (!wasOpen) emit openChanged(true);
     emit fileNameChanged(fileName_);
     emit statusChanged();
     emit recordChanged();
+}
+
+std::string QuestionDocument::questionText(const TQuestionRecord* onScreen) const {
+    if (!file_) return {};
+    if (!onScreen) return BuildQuestionText(*file_);
+    TMireloFile copy = *file_;
+    copy.Records[static_cast<std::size_t>(copy.Current)] = *onScreen;
+    return BuildQuestionText(copy);
 }
 
 void QuestionDocument::newFile(const QString& title, const QString& author,
@@ -377,19 +404,8 @@ void QuestionDocument::newFile(const QString& title, const QString& author,
     file->CopyrightInfo = dostext::Stored(copyright);
     file->Append();
 
-    resetHistory();
-    const bool wasOpen = isOpen();
-    file_ = std::move(file);
-    fileName_ = borvan::UntitledName;
-    readAsRaf_ = false;
-    // Never saved: no point of the history is the saved state.
-    undoStack_->resetClean();
-    updateModified();
-    emit recordsReset();
-    if (!wasOpen) emit openChanged(true);
-    emit fileNameChanged(fileName_);
-    emit statusChanged();
-    emit recordChanged();
+    // Never saved.
+    replaceFile(std::move(file), borvan::UntitledName, false, false);
 }
 
 void QuestionDocument::close() {

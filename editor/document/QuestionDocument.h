@@ -79,6 +79,12 @@ public:
 
     // Reads a file; on failure (it throws) nothing changes. The history starts empty.
     void load(const QString& name);
+    // Puts question text recovered for the file of that name (empty: an unnamed file) in
+    // place of it; on failure (it throws) nothing changes. It counts as changed until saved.
+    void loadRecovered(const QString& name, const std::string& questionText);
+    // The file's question text as a save would write it, with onScreen (when given) in place
+    // of the shown record; nothing changes.
+    std::string questionText(const TQuestionRecord* onScreen) const;
     // A new file with one default record and the three header texts (as the user typed
     // them); it counts as changed until saved.
     void newFile(const QString& title, const QString& author, const QString& copyright);
@@ -191,6 +197,9 @@ private:
     // Before a command on many records: the shown record stored and in the list.
     bool prepareMany();
     void reorder(const StepName& name, Reordering reordering);
+    // Puts file in place of the open one under name; saved: it is as on disk.
+    void replaceFile(std::unique_ptr<TMireloFile> file, const QString& name, bool readAsRaf,
+                     bool saved);
 
     std::unique_ptr<TMireloFile> file_;
     QString fileName_;

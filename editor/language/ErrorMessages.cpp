@@ -1,12 +1,14 @@
 #include "editor/language/ErrorMessages.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "questions/Errors.h"
 #include "questions/Formats.h"
+#include "questions/Recovery.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ std::optional<QString> Translation(const std::exception& e) {
     if (const auto* convert = dynamic_cast<const EConvertError*>(&e))
         return QCoreApplication::translate("CoreErrors", "'%1' ist kein gültiger Integerwert")
             .arg(QString::fromStdString(convert->Text));
+    if (const auto* damaged = dynamic_cast<const ERecoveryCopyDamaged*>(&e))
+        return QCoreApplication::translate("CoreErrors",
+                                           "Die Wiederherstellungskopie „%1“ ist beschädigt.")
+            .arg(QFile::decodeName(QByteArray::fromStdString(damaged->Path)));
     if (dynamic_cast<const EOutOfMemory*>(&e))
         return QCoreApplication::translate("CoreErrors", "Zu wenig Arbeitsspeicher");
     if (dynamic_cast<const ELimitError*>(&e)) {

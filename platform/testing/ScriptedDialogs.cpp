@@ -32,6 +32,8 @@ QString ToString(ModalResult result) {
             return QStringLiteral("Yes");
         case ModalResult::No:
             return QStringLiteral("No");
+        case ModalResult::Discard:
+            return QStringLiteral("Discard");
     }
     return QStringLiteral("ModalResult(%1)").arg(static_cast<int>(result));
 }
@@ -42,6 +44,7 @@ QString ButtonsToString(MsgButtons buttons) {
     if (buttons & mbNo) names << QStringLiteral("No");
     if (buttons & mbOK) names << QStringLiteral("OK");
     if (buttons & mbCancel) names << QStringLiteral("Cancel");
+    if (buttons & mbDiscard) names << QStringLiteral("Discard");
     return QLatin1Char('{') + names.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
@@ -57,6 +60,8 @@ bool HasButtonFor(MsgButtons buttons, ModalResult result) {
             return buttons & mbOK;
         case ModalResult::Cancel:
             return buttons & mbCancel;
+        case ModalResult::Discard:
+            return buttons & mbDiscard;
         case ModalResult::None:
             return false;
     }
