@@ -105,7 +105,12 @@ public:
 
     ModalResult messageBox(const QString& text, const QString& caption, MsgType type,
                            MsgButtons buttons) override {
-        auto box = CreateMessageBox(text, type, buttons, caption, DialogParent(nullptr));
+        return labelledMessage(text, caption, type, buttons, {});
+    }
+
+    ModalResult labelledMessage(const QString& text, const QString& caption, MsgType type,
+                                MsgButtons buttons, const ButtonLabels& labels) override {
+        auto box = CreateMessageBox(text, type, buttons, caption, DialogParent(nullptr), labels);
         box->exec();
         return MessageBoxResult(*box);
     }
@@ -171,7 +176,8 @@ ModalResult EscapeResult(MsgButtons buttons) {
 }
 
 std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type, MsgButtons buttons,
-                                              const QString& caption, QWidget* parent) {
+                                              const QString& caption, QWidget* parent,
+                                              const ButtonLabels& labels) {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(caption.isEmpty() ? MsgTypeTitle(type) : caption);
     box->setIcon(IconOf(type));
@@ -197,7 +203,10 @@ std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type,
     const ModalResult escape = EscapeResult(buttons);
     for (const ButtonInfo& info : kButtons) {
         if (!(buttons & info.flag)) continue;
-        QPushButton* button = box->addButton(Translated(info.text), info.role);
+        QString label = Translated(info.text);
+        for (const ButtonLabel& own : labels)
+            if (own.button == info.flag) label = own.text;
+        QPushButton* button = box->addButton(label, info.role);
         button->setProperty(kResultProperty, static_cast<int>(info.result));
         if (info.flag == defaultFlag) defaultButton = button;
         if (info.result == escape) escapeButton = button;
@@ -226,6 +235,11 @@ ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons, in
 ModalResult CaptionedMessage(const QString& text, const QString& caption, MsgType type,
                              MsgButtons buttons) {
     return Provider().messageBox(text, caption, type, buttons);
+}
+
+ModalResult LabelledMessage(const QString& text, const QString& caption, MsgType type,
+                            MsgButtons buttons, const ButtonLabels& labels) {
+    return Provider().labelledMessage(text, caption, type, buttons, labels);
 }
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {

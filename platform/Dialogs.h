@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QDialog;
 class QMessageBox;
@@ -36,6 +37,18 @@ ModalResult MessageDlg(const QString& text, MsgType type, MsgButtons buttons, in
 ModalResult CaptionedMessage(const QString& text, const QString& caption, MsgType type,
                              MsgButtons buttons);
 
+// Texts of a message's own for some of its buttons, in place of the standard ones: a
+// question whose answers are best named by what they do ("Alle 120 laden").
+struct ButtonLabel {
+    MsgButton button;
+    QString text;
+};
+using ButtonLabels = std::vector<ButtonLabel>;
+
+// A captioned message whose buttons carry the given texts where labels name them.
+ModalResult LabelledMessage(const QString& text, const QString& caption, MsgType type,
+                            MsgButtons buttons, const ButtonLabels& labels);
+
 // The result of a message closed without a button (Esc or the close box): Cancel when
 // the box has a Cancel button, otherwise No when it has one, otherwise the result of its
 // only (first) button.
@@ -46,7 +59,8 @@ ModalResult EscapeResult(MsgButtons buttons);
 // default and escape button set. caption overrides the kind's title when not empty.
 std::unique_ptr<QMessageBox> CreateMessageBox(const QString& text, MsgType type, MsgButtons buttons,
                                               const QString& caption = {},
-                                              QWidget* parent = nullptr);
+                                              QWidget* parent = nullptr,
+                                              const ButtonLabels& labels = {});
 // What a box from CreateMessageBox gives after it closed.
 ModalResult MessageBoxResult(const QMessageBox& box);
 
@@ -90,6 +104,13 @@ public:
                                    MsgButtons buttons) {
         (void)caption;
         return messageDlg(text, type, buttons, 0);
+    }
+    // A message with buttons of its own texts. Providers that don't care about the texts
+    // show it as a captioned message.
+    virtual ModalResult labelledMessage(const QString& text, const QString& caption, MsgType type,
+                                        MsgButtons buttons, const ButtonLabels& labels) {
+        (void)labels;
+        return messageBox(text, caption, type, buttons);
     }
     virtual QString inputBox(const QString& caption, const QString& prompt,
                              const QString& defaultText) = 0;

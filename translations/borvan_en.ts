@@ -239,6 +239,25 @@
     </message>
 </context>
 <context>
+    <name>CountLine</name>
+    <message>
+        <source>„%1“ kündigt %2 Fragen an, enthält aber %3.</source>
+        <translation>“%1” announces %2 questions but holds %3.</translation>
+    </message>
+    <message>
+        <source>Alle %1 laden</source>
+        <translation>Load all %1</translation>
+    </message>
+    <message>
+        <source>Nur %1 laden</source>
+        <translation>Load only %1</translation>
+    </message>
+    <message>
+        <source>„%1“ endet nach %2 der %3 angekündigten Fragen; die übrigen sind leer angelegt.</source>
+        <translation>“%1” ends after %2 of the %3 questions it announces; the others were made blank.</translation>
+    </message>
+</context>
+<context>
     <name>DiskChanges</name>
     <message>
         <source>Die Datei „%1“ wurde gelöscht oder verschoben. Beim Speichern wird sie neu angelegt.</source>

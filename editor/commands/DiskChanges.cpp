@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "editor/commands/CountLine.h"
 #include "editor/document/QuestionDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
@@ -77,7 +78,7 @@ void DiskChanges::Check() {
             question.arg(name), tr("Datei geändert"), platform::MsgType::Confirmation,
             platform::mbYes | platform::mbNo);
         asking_ = false;
-        if (answer == platform::ModalResult::Yes) document_.load(document_.fileName());
+        if (answer == platform::ModalResult::Yes) CountLine::Load(document_, document_.fileName());
         return;
     }
     asking_ = false;

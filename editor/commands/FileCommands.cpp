@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "editor/commands/DiskChanges.h"
 #include "editor/Settings.h"
+#include "editor/commands/CountLine.h"
+#include "editor/commands/DiskChanges.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/RecoveryCommands.h"
 #include "editor/document/QuestionDocument.h"
@@ -50,7 +51,7 @@ bool FileCommands::LoadFile(const QString& name) {
     try {
         // Unsaved changes left behind by an editor that ended come first, if the user wants.
         if (recovery_ && recovery_->OfferFor(name)) return true;
-        document_.load(name);
+        CountLine::Load(document_, name);
     } catch (const std::exception& e) {
         // The window keeps its file, name, caption and appearance.
         platform::ShowException(e);

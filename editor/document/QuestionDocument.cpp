@@ -350,11 +350,17 @@ QuestionDocument::NameKind QuestionDocument::KindOfName(const QString& name) {
     return NameKind::Unknown;
 }
 
-void QuestionDocument::load(const QString& name) {
+QuestionCounts QuestionDocument::load(const QString& name, const TakeAllQuestion& takeAll) {
     auto file = std::make_unique<TMireloFile>();
-    file->Open(Encoded(name));
+    const QuestionCounts counts = file->Open(Encoded(name));
+    // Read once more only in the rare case of a file that holds more than it says.
+    if (counts.beyond != 0 && takeAll && takeAll(counts)) {
+        file = std::make_unique<TMireloFile>();
+        file->Open(Encoded(name), CountRule::All);
+    }
     // The reader goes by the whole extension: ".rafx" is read as question text.
     replaceFile(std::move(file), name, UpperAscii(FileExtension(Encoded(name))) == ".RAF", true);
+    return counts;
 }
 
 void QuestionDocument::loadRecovered(const QString& name, const std::string& questionText) {

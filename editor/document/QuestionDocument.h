@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,8 +78,13 @@ public:
     enum class NameKind { QuestionText, Raf, PlainText, Unknown };
     static NameKind KindOfName(const QString& name);
 
-    // Reads a file; on failure (it throws) nothing changes. The history starts empty.
-    void load(const QString& name);
+    // Whether all questions of a file that holds more than its count line announces are
+    // loaded (true) or only the announced ones, as the game reads the file.
+    using TakeAllQuestion = std::function<bool(const QuestionCounts&)>;
+    // Reads a file; on failure (it throws) nothing changes. The history starts empty. Gives
+    // what a question text file holds against its count line; takeAll, when given, is asked
+    // before the file is put in place when it holds more.
+    QuestionCounts load(const QString& name, const TakeAllQuestion& takeAll = {});
     // Puts question text recovered for the file of that name (empty: an unnamed file) in
     // place of it; on failure (it throws) nothing changes. It counts as changed until saved.
     void loadRecovered(const QString& name, const std::string& questionText);

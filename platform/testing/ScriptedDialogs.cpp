@@ -105,7 +105,7 @@ std::size_t ScriptedDialogs::requestCount() const {
 
 ModalResult ScriptedDialogs::messageDlg(const QString& text, MsgType type, MsgButtons buttons,
                                         int helpContext) {
-    messages.push_back({text, type, buttons, helpContext, MsgTypeTitle(type)});
+    messages.push_back({text, type, buttons, helpContext, MsgTypeTitle(type), {}});
     const QString what = QStringLiteral("message %1 %2 %3")
                              .arg(ToString(type), ButtonsToString(buttons), Quote(text));
     if (answers.empty()) {
@@ -127,6 +127,14 @@ ModalResult ScriptedDialogs::messageBox(const QString& text, const QString& capt
                                         MsgButtons buttons) {
     const ModalResult result = messageDlg(text, type, buttons, 0);
     messages.back().caption = caption;
+    return result;
+}
+
+ModalResult ScriptedDialogs::labelledMessage(const QString& text, const QString& caption,
+                                             MsgType type, MsgButtons buttons,
+                                             const ButtonLabels& labels) {
+    const ModalResult result = messageBox(text, caption, type, buttons);
+    messages.back().labels = labels;
     return result;
 }
 

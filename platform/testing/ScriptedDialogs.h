@@ -16,7 +16,8 @@ struct MessageRequest {
     MsgType type = MsgType::Information;
     MsgButtons buttons = 0;
     int helpContext = 0;
-    QString caption;  // the box's title: the kind's title, or the caption of messageBox
+    QString caption;      // the box's title: the kind's title, or the caption of messageBox
+    ButtonLabels labels;  // the buttons' own texts of labelledMessage
 };
 
 struct InputRequest {
@@ -88,6 +89,8 @@ public:
                            int helpContext) override;
     ModalResult messageBox(const QString& text, const QString& caption, MsgType type,
                            MsgButtons buttons) override;
+    ModalResult labelledMessage(const QString& text, const QString& caption, MsgType type,
+                                MsgButtons buttons, const ButtonLabels& labels) override;
     QString inputBox(const QString& caption, const QString& prompt,
                      const QString& defaultText) override;
     bool openDialog(QWidget* parent, FileDialogState& state) override;

@@ -144,6 +144,8 @@ private slots:
     void replaceAsksFirst();
     void openRefused_data();
     void openRefused();
+    void countLineDiffers_data();
+    void countLineDiffers();
 
     void fileInformation_data();
     void fileInformation();
@@ -1011,6 +1013,70 @@ void TestFileCommands::openRefused() {
     QCOMPARE(w.windowTitle(), caption0);
     QVERIFY(!w.Document().isModified());
     QCOMPARE(Edit(w, "Question1")->text(), QStringLiteral("Zweite Frage"));
+}
+
+// A count line that announces fewer questions than the file holds: asked, and all of them
+// loaded and saved with the right count, or only the announced ones as the game reads them;
+// one that announces more: the blank ones made up are said.
+void TestFileCommands::countLineDiffers_data() {
+    QTest::addColumn<QByteArray>("countLine");
+    QTest::addColumn<ModalResult>("answer");  // None: no question expected
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<QString>("message");
+    const QString more = QStringLiteral("„zahl.qfd“ kündigt 2 Fragen an, enthält aber 5.");
+    QTest::newRow("more, all") << QByteArray(":0002") << ModalResult::Yes << 5 << more;
+    QTest::newRow("more, announced") << QByteArray(":0002") << ModalResult::No << 2 << more;
+    QTest::newRow("more, Esc") << QByteArray(":0002") << ModalResult::None << 2 << more;
+    QTest::newRow("fewer")
+        << QByteArray(":0008") << ModalResult::OK << 8
+        << QStringLiteral(
+               "„zahl.qfd“ endet nach 5 der 8 angekündigten Fragen; die übrigen sind leer "
+               "angelegt.");
+    QTest::newRow("as announced") << QByteArray(":0005") << ModalResult::Cancel << 5 << QString();
+}
+
+void TestFileCommands::countLineDiffers() {
+    QFETCH(QByteArray, countLine);
+    QFETCH(ModalResult, answer);
+    QFETCH(int, loaded);
+    QFETCH(QString, message);
+    std::vector<RecordText> records(5);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].line1 = "Frage " + std::to_string(i + 1);
+        records[i].answers = {"ja", "nein"};
+    }
+    const QString path = Write(QStringLiteral("zahl.qfd"), records);
+    QByteArray bytes = Bytes(path);
+    bytes.replace(":0005", countLine);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    ScriptedDialogs dialogs;
+    if (!message.isEmpty()) dialogs.answers.push_back(answer);
+    TBorvanFrm w;
+    QVERIFY(w.Files().LoadFile(path));
+    QCOMPARE(w.Document().file()->Count(), loaded);
+    QCOMPARE(dialogs.messages.size(), message.isEmpty() ? 0u : 1u);
+    if (message.isEmpty()) return;
+    QCOMPARE(dialogs.messages[0].text, message);
+    if (countLine == ":0002") {
+        QCOMPARE(dialogs.messages[0].buttons, platform::mbYes | platform::mbNo);
+        QCOMPARE(dialogs.messages[0].labels.size(), 2u);
+        QCOMPARE(dialogs.messages[0].labels[0].text, QStringLiteral("Alle 5 laden"));
+        QCOMPARE(dialogs.messages[0].labels[1].text, QStringLiteral("Nur 2 laden"));
+    } else {
+        QCOMPARE(dialogs.messages[0].buttons, platform::mbOK);
+    }
+    // A save writes what was loaded, with a count line that says so.
+    Edit(w, "Question1")->setText(QStringLiteral("Erste Frage"));
+    QVERIFY(w.Files().Save());
+    const QByteArray saved = Bytes(path);
+    QVERIFY(saved.contains(QStringLiteral(":%1").arg(loaded, 4, 10, QLatin1Char('0')).toLatin1()));
+    QCOMPARE(saved.contains("Frage 5"), loaded >= 5);
+    QCOMPARE(saved.contains("Frage 2"), true);
 }
 
 // ---------------------------------------------------------------------------------------
