@@ -76,6 +76,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     SetIcons();
     Form().FitCaptions();
     FitStatusPanels();
+    ui->HintPanel->setWordWrap(true);
 
     EditPopup1 = new QMenu(this);
     EditPopup1->setObjectName(QStringLiteral("EditPopup1"));
@@ -242,7 +243,12 @@ void TBorvanFrm::ConnectCommands() {
              ArrangeBars();
              Settings::SetStatusBarShown(ui->Statusleiste1->isChecked());
          }},
-        {ui->Fragenliste1, {}, [this] { ArrangeBars(); }},
+        {ui->Fragenliste1,
+         {},
+         [this] {
+             ArrangeBars();
+             Settings::SetQuestionListShown(ui->Fragenliste1->isChecked());
+         }},
         {ui->Listefiltern1, {}, [this] { FilterList(); }},
         // Datensatz
         {ui->Erster1, {ui->FirstButton}, step(ui->Erster1)},
@@ -379,6 +385,10 @@ void TBorvanFrm::RestoreSettings() {
     }
     ui->Symbolleiste1->setChecked(Settings::ToolBarShown());
     ui->Statusleiste1->setChecked(Settings::StatusBarShown());
+    ui->Fragenliste1->setChecked(Settings::QuestionListShown());
+    list_->setColumnWidths(Settings::QuestionListColumns());
+    listState_ = Settings::QuestionListSplitter();
+    listWindowSize_ = Settings::QuestionListWindowSize();
     ArrangeBars();
     const QByteArray geometry = Settings::WindowGeometry();
     // restoreGeometry keeps the window on a screen that is there now.
@@ -446,6 +456,7 @@ void TBorvanFrm::Retranslate() {
 
 void TBorvanFrm::DisplayHint(const QString& hint) {
     ui->HintPanel->setText(hint);
+    FitHintPanel();
 }
 
 bool TBorvanFrm::event(QEvent* event) {
@@ -522,6 +533,13 @@ void TBorvanFrm::closeEvent(QCloseEvent* event) {
     recovery_->Discard();
     event->accept();
     Settings::SetWindowGeometry(saveGeometry());
+    Settings::SetQuestionListColumns(list_->columnWidths());
+    if (listShown_) {
+        listState_ = listSplitter_->saveState();
+        if (!isMaximized() && !isFullScreen()) listWindowSize_ = size();
+    }
+    if (listWindowSize_.isValid()) Settings::SetQuestionListWindowSize(listWindowSize_);
+    if (!listState_.isEmpty()) Settings::SetQuestionListSplitter(listState_);
     emit Closed();
 }
 
@@ -651,8 +669,15 @@ void TBorvanFrm::SetFileOpen(bool open) {
 
 void TBorvanFrm::FitHintPanel() {
     const QRect hint = ui->HintPanel->geometry();
-    ui->HintPanel->setGeometry(
-        0, hint.y(), fileShown_ ? ui->NumberOfPanel->x() : ui->Panel2->width(), hint.height());
+    const int width = fileShown_ ? ui->NumberOfPanel->x() : ui->Panel2->width();
+    // One line as designed; a longer text (a search that went round in French) wraps, and
+    // the bar grows for it instead of cutting it off.
+    const int height = std::max(ui->NumberOfPanel->height(), ui->HintPanel->heightForWidth(width));
+    ui->HintPanel->setGeometry(0, hint.y(), width, height);
+    const int bar = hint.y() + height;
+    if (bar == ui->Panel2->height()) return;
+    ui->Panel2->setFixedSize(ui->Panel2->width(), bar);
+    if (listSplitter_) ArrangeBars();
 }
 
 void TBorvanFrm::ShowWindowHint() {
@@ -706,6 +731,11 @@ void TBorvanFrm::ArrangeBars() {
         (toolBar ? ui->Panel1->height() : 0) + formHeight + (statusBar ? ui->Panel2->height() : 0);
     const int width = ui->MainPanel->width();
     if (!list) {
+        // The splitter and the size as the user left them, for when the list comes back.
+        if (listShown_) {
+            listState_ = listSplitter_->saveState();
+            if (!isMaximized() && !isFullScreen()) listWindowSize_ = size();
+        }
         // The form and the bars alone, as the window has always been: a fixed size.
         if (isMaximized()) showNormal();
         ui->ClientArea->setFixedSize(width, fixedHeight);
@@ -723,8 +753,12 @@ void TBorvanFrm::ArrangeBars() {
         listShown_ = true;
         listSplitter_->setSizes({formHeight, 280});
         if (!isMaximized()) {
-            QSize size(std::max(this->width(), 800),
-                       std::max(this->height(), minimumSizeHint().height() - MinListHeight + 280));
+            // As large as when the list was last shown, or room for some 15 rows.
+            QSize size = listWindowSize_.isValid()
+                             ? listWindowSize_
+                             : QSize(std::max(this->width(), 800),
+                                     std::max(this->height(),
+                                              minimumSizeHint().height() - MinListHeight + 280));
             if (const QScreen* screen = this->screen()) {
                 // On the screen, the frame included, however small it is.
                 const QRect area = screen->availableGeometry();
@@ -739,6 +773,13 @@ void TBorvanFrm::ArrangeBars() {
             } else {
                 resize(size);
             }
+        }
+        // The splitter as the user left it, once the window has its size: a later resize
+        // would hand the difference to the list.
+        if (!listState_.isEmpty()) {
+            if (QLayout* outer = layout()) outer->activate();
+            ui->ClientArea->layout()->activate();
+            listSplitter_->restoreState(listState_);
         }
     }
 }

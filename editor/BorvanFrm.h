@@ -147,7 +147,9 @@ private:
     QSplitter* listSplitter_ = nullptr;
     QuestionList* list_ = nullptr;
     ListCommands* listCommands_ = nullptr;  // a child of the list
-    bool listShown_ = false;                // the list was shown when the bars were last arranged
+    QSize listWindowSize_;    // the window's size when the list was shown last, from the settings
+    QByteArray listState_;    // the splitter's state while the list is hidden, or from the settings
+    bool listShown_ = false;  // the list was shown when the bars were last arranged
     RecentFiles* recent_ = nullptr;  // a child of the window
     QString windowHint_;
     bool fileShown_ = false;

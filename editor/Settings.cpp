@@ -8,6 +8,10 @@ const QString LanguageKey = QStringLiteral("interface/language");
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString ToolBarKey = QStringLiteral("window/toolBar");
 const QString StatusBarKey = QStringLiteral("window/statusBar");
+const QString ListShownKey = QStringLiteral("questionList/shown");
+const QString ListColumnsKey = QStringLiteral("questionList/columns");
+const QString ListSplitterKey = QStringLiteral("questionList/splitter");
+const QString ListWindowKey = QStringLiteral("questionList/windowSize");
 const QString MatchCaseKey = QStringLiteral("search/matchCase");
 const QString WholeWordKey = QStringLiteral("search/wholeWord");
 const QString UmlautsKey = QStringLiteral("search/umlauts");
@@ -59,6 +63,49 @@ bool Settings::StatusBarShown() {
 
 void Settings::SetStatusBarShown(bool shown) {
     SetValue(StatusBarKey, shown);
+}
+
+bool Settings::QuestionListShown() {
+    return Value(ListShownKey, true).toBool();
+}
+
+void Settings::SetQuestionListShown(bool shown) {
+    SetValue(ListShownKey, shown);
+}
+
+QList<int> Settings::QuestionListColumns() {
+    QList<int> widths;
+    for (const QVariant& width : Value(ListColumnsKey).toList()) {
+        bool ok = false;
+        const int w = width.toInt(&ok);
+        // A hand-edited file gives no column that cannot be seen or grabbed again.
+        if (!ok || w < 8) return {};
+        widths.append(w);
+    }
+    return widths;
+}
+
+void Settings::SetQuestionListColumns(const QList<int>& widths) {
+    QVariantList list;
+    for (int w : widths) list.append(w);
+    SetValue(ListColumnsKey, list);
+}
+
+QByteArray Settings::QuestionListSplitter() {
+    return Value(ListSplitterKey).toByteArray();
+}
+
+void Settings::SetQuestionListSplitter(const QByteArray& state) {
+    SetValue(ListSplitterKey, state);
+}
+
+QSize Settings::QuestionListWindowSize() {
+    const QSize size = Value(ListWindowKey).toSize();
+    return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+void Settings::SetQuestionListWindowSize(const QSize& size) {
+    SetValue(ListWindowKey, size);
 }
 
 std::optional<SearchOptions> Settings::Search() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,6 +35,19 @@ public:
     static void SetToolBarShown(bool shown);
     static bool StatusBarShown();
     static void SetStatusBarShown(bool shown);
+
+    // The question list shown (it is on a first start), the widths of its columns (empty:
+    // never stored) and the splitter between it and the form, as QSplitter::saveState gives.
+    static bool QuestionListShown();
+    static void SetQuestionListShown(bool shown);
+    static QList<int> QuestionListColumns();
+    static void SetQuestionListColumns(const QList<int>& widths);
+    static QByteArray QuestionListSplitter();
+    static void SetQuestionListSplitter(const QByteArray& state);
+    // The window's size while it showed the list (without it the window has a fixed size);
+    // invalid when never stored.
+    static QSize QuestionListWindowSize();
+    static void SetQuestionListWindowSize(const QSize& size);
 
     // The search window's options.
     static std::optional<SearchOptions> Search();

@@ -239,6 +239,25 @@
     </message>
 </context>
 <context>
+    <name>CountLine</name>
+    <message>
+        <source>„%1“ kündigt %2 Fragen an, enthält aber %3.</source>
+        <translation>« %1 » annonce %2 questions, mais en contient %3.</translation>
+    </message>
+    <message>
+        <source>Alle %1 laden</source>
+        <translation>Charger les %1</translation>
+    </message>
+    <message>
+        <source>Nur %1 laden</source>
+        <translation>Ne charger que %1</translation>
+    </message>
+    <message>
+        <source>„%1“ endet nach %2 der %3 angekündigten Fragen; die übrigen sind leer angelegt.</source>
+        <translation>« %1 » s’arrête après %2 des %3 questions annoncées ; les autres ont été créées vides.</translation>
+    </message>
+</context>
+<context>
     <name>DiskChanges</name>
     <message>
         <source>Die Datei „%1“ wurde gelöscht oder verschoben. Beim Speichern wird sie neu angelegt.</source>
@@ -1683,7 +1702,7 @@
     </message>
     <message>
         <source>Liste &amp;leeren</source>
-        <translation>&amp;Vider la liste</translation>
+        <translation>Vi&amp;der la liste</translation>
     </message>
     <message>
         <source>Entfernt die zuletzt geöffneten Dateien aus dem Menü</source>

@@ -355,6 +355,22 @@ void QuestionList::selectRecords(const std::vector<std::int32_t>& records, std::
     if (currentAt.isValid()) table_->scrollTo(currentAt);
 }
 
+QList<int> QuestionList::columnWidths() const {
+    QList<int> widths;
+    for (int column = 0; column < QuestionListModel::ColumnCount; ++column)
+        widths.append(table_->columnWidth(column));
+    return widths;
+}
+
+void QuestionList::setColumnWidths(const QList<int>& widths) {
+    for (int column = 0; column < QuestionListModel::ColumnCount && column < widths.size();
+         ++column) {
+        // The question column takes the room the others leave.
+        if (column != QuestionListModel::QuestionColumn)
+            table_->setColumnWidth(column, widths.at(column));
+    }
+}
+
 void QuestionList::focusFilter() {
     filterEdit_->setFocus(Qt::ShortcutFocusReason);
     filterEdit_->selectAll();

@@ -61,6 +61,9 @@ public:
     void selectRecords(const std::vector<std::int32_t>& records, std::int32_t current);
     // Puts the focus into the filter field with its text selected.
     void focusFilter();
+    // The widths of the columns, for the next start; columns missing from widths keep theirs.
+    QList<int> columnWidths() const;
+    void setColumnWidths(const QList<int>& widths);
     // The records of the chosen rows as tab-separated lines onto the clipboard.
     void copySelection();
     // Where a drop before the view's row puts the selected records: the file row they go

@@ -2020,8 +2020,9 @@ void TestBorvanFrm::keyboardMenuKeepsSelection() {
         // Nothing taken away: the selection is as it was, the cursor at the same end.
         QCOMPARE(e->selectedText(), QStringLiteral("Welt"));
         QCOMPARE(e->cursorPosition(), cursor);
-        QCOMPARE(A(w, "Ausschneiden1")->isEnabled(), mouse);
-        QCOMPARE(w.Edits().Selection(), mouse ? QStringLiteral("Welt") : QString());
+        // Cut and Copy still follow it, however it was made.
+        QVERIFY(A(w, "Ausschneiden1")->isEnabled());
+        QCOMPARE(w.Edits().Selection(), QStringLiteral("Welt"));
     }
 }
 

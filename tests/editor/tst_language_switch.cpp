@@ -372,7 +372,9 @@ void TestLanguageSwitch::checkTextsInGermanAreTheCores() {
             p.other = 2;
             p.codes[0] = code;
             p.codes[1] = 'e';
-            p.word = "Gr\x94\xE1" "e";
+            p.word =
+                "Gr\x94\xE1"
+                "e";
             p.text = RecordField::Comment;
             QCOMPARE(ProblemTextShown(p), QString::fromStdString(ProblemText(p)));
             const std::string_view caption = ProblemFieldCaption(FieldOf(p));
@@ -757,8 +759,24 @@ void TestLanguageSwitch::undoStepNamesFollow() {
     QCOMPARE(w.Document().undoStack()->undoText(), names[0]);
 }
 
+namespace {
+
+// The label shows its whole text: wrapped where it is longer than a line, and nothing of it
+// cut off by the label's size or by what holds it.
+bool ShowsAll(const QLabel* label) {
+    QCoreApplication::processEvents();
+    const bool tallEnough = label->heightForWidth(label->width()) <= label->height();
+    const bool uncut = label->visibleRegion().boundingRect() == label->rect();
+    if (!tallEnough || !uncut)
+        qWarning() << label->objectName() << label->text() << label->size()
+                   << label->heightForWidth(label->width()) << label->visibleRegion();
+    return label->wordWrap() && tallEnough && uncut;
+}
+
+}  // namespace
+
 // The hint line and the search window's status line tell the last result in the language of
-// the moment; a hint shown since is not overwritten.
+// the moment, whole in every language; a hint shown since is not overwritten.
 void TestLanguageSwitch::searchResultFollows() {
     TBorvanFrm w;
     QVERIFY(w.Files().LoadFile(Write(QStringLiteral("zwei.qfd"))));
@@ -774,18 +792,28 @@ void TestLanguageSwitch::searchResultFollows() {
         QStringLiteral("Suche am Anfang fortgesetzt. Gefunden in Datensatz 1 (Frage 1)");
     QCOMPARE(hint->text(), german);
     QCOMPARE(status->text(), german);
+    QVERIFY(ShowsAll(hint));
+    QVERIFY(ShowsAll(status));
 
     Choose(w, "English1");
     const QString english =
         QStringLiteral("Search continued from the beginning. Found in record 1 (Question 1)");
     QCOMPARE(hint->text(), english);
     QCOMPARE(status->text(), english);
+    QVERIFY(ShowsAll(hint));
+    QVERIFY(ShowsAll(status));
     Choose(w, "Franais1");
     const QString french = QStringLiteral(
         "Recherche reprise au début. Trouvé dans la fiche 1 "
         "(Question 1)");
     QCOMPARE(hint->text(), french);
     QCOMPARE(status->text(), french);
+    QVERIFY(ShowsAll(hint));
+    QVERIFY(ShowsAll(status));
+    // With the question list hidden the window has its designed size, and still shows all.
+    A(w, "Fragenliste1")->trigger();
+    QVERIFY(ShowsAll(hint));
+    A(w, "Fragenliste1")->trigger();
     Choose(w, "Deutsch1");
     QCOMPARE(hint->text(), german);
     QCOMPARE(status->text(), german);
