@@ -13,6 +13,7 @@
 #include "editor/widgets/RecordForm.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Placement.h"
 
 FileChecks::FileChecks(QuestionDocument& document, RecordForm& form, RecordCommands& records,
                        QWidget& owner)
@@ -68,6 +69,10 @@ void FileChecks::Check() {
         dialog_ = new TCheckDlg(&owner_);
         connect(dialog_, &TCheckDlg::problemChosen, this,
                 [this](int record, ProblemField field) { GoToProblem(record, field); });
+        // Beside the window, where it hides nothing of the record it leads to; later where
+        // the user put it.
+        dialog_->adjustSize();
+        platform::MoveBeside(*dialog_, owner_, &form_);
     }
     dialog_->ShowProblems(FindProblems(RecordsAsShown()));
     dialog_->show();
@@ -86,7 +91,7 @@ void FileChecks::GoToProblem(int record, ProblemField field) {
                 form.FocusField(RecordField::Line1);
                 return;
             case ProblemField::Answers:
-                form.FocusField(RecordField::AnswerA);
+                form.FocusAnswers();
                 return;
             case ProblemField::Comment:
                 form.FocusField(RecordField::Comment);

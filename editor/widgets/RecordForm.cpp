@@ -236,6 +236,14 @@ void RecordForm::FocusField(RecordField field) {
     ui->Answers->setFocus(Qt::OtherFocusReason);
 }
 
+void RecordForm::FocusAnswers() {
+    if (ui->Answers->count() < 2) {
+        ui->AnswerEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    FocusField(RecordField::AnswerA);
+}
+
 void RecordForm::SelectInField(RecordField field, int start, int length) {
     if (QLineEdit* edit = EditOf(field)) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -44,6 +44,9 @@ public:
 
     // The focus into a field; an answer is selected in the list.
     void FocusField(RecordField field);
+    // Where a problem of the answers is mended: the answer edit when there are too few
+    // answers (a new one is typed there; the list takes no typing), else the first answer.
+    void FocusAnswers();
     // Selects length characters from start in a field. For an answer the answer is selected
     // in the list and its text goes into the answer edit with the selection.
     void SelectInField(RecordField field, int start, int length);

@@ -5,16 +5,15 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/Fonts.h"
+#include "platform/Placement.h"
 
 namespace {
 
@@ -170,26 +169,8 @@ void SearchDialog::ShowFor(bool replace) {
 }
 
 void SearchDialog::PlaceBesideParent() {
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner) return;
-    const QRect frame = owner->frameGeometry();
-    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : frame.united(QRect(0, 0, 1, 1));
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
-    // Right of the window, else below, else left, else above: never over the record form.
-    const QPoint places[] = {
-        {frame.right() + 1, frame.top()},
-        {frame.left(), frame.bottom() + 1},
-        {frame.left() - size.width(), frame.top()},
-        {frame.left(), frame.top() - size.height()},
-    };
-    for (const QPoint& place : places) {
-        if (room.contains(QRect(place, size))) {
-            move(place);
-            return;
-        }
-    }
-    move(places[0]);
+    // Never over the record form.
+    if (parentWidget()) platform::MoveBeside(*this, *parentWidget());
 }
 
 QString SearchDialog::Text() const {

@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "EditorTestSupport.h"
 #include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
+#include "editor/commands/FileChecks.h"
 #include "editor/commands/SearchCommands.h"
 #include "editor/document/QuestionDocument.h"
+#include "editor/widgets/CheckDialog.h"
 #include "editor/widgets/SearchDialog.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -127,6 +132,49 @@ private slots:
         RunXdotool({"key", "ctrl+x"});
         QTRY_VERIFY(question->text().isEmpty());
         QTRY_VERIFY(!cut->isEnabled());
+    }
+
+    // F7 opens the check's list beside the window, not over the form (the screen of the
+    // test is too small for beside a window with the question list); Enter on "too few
+    // answers" leads to the answer edit, where the next answer is typed and added with
+    // Enter; going there changes nothing, so the list does not call itself outdated.
+    void fileCheckLeadsToTheAnswerEdit() {
+        std::vector<editortest::RecordText> records = editortest::Records(3);
+        records[1].answers = {"Nur eine"};
+        auto w = std::make_unique<TBorvanFrm>(
+            QStringList{Write(QStringLiteral("pruefen.qfd"), records)});
+        w->move(20, 20);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+
+        RunXdotool({"key", "F7"});
+        TCheckDlg* dialog = nullptr;
+        QTRY_VERIFY((dialog = w->Checks().Dialog()) && dialog->isVisible());
+        QTRY_VERIFY(dialog->isActiveWindow());
+        // Beside the window where the screen has room, else at least off the record form.
+        QWidget* form = W<QWidget>(*w, "MainPanel");
+        const QRect formOnScreen(form->mapToGlobal(QPoint(0, 0)), form->size());
+        QVERIFY(!dialog->frameGeometry().intersects(formOnScreen));
+        QVERIFY(w->screen()->availableGeometry().contains(dialog->frameGeometry()));
+        QCOMPARE(dialog->ProblemList->topLevelItemCount(), 1);
+        const QString fresh = dialog->HintLabel->text();
+
+        dialog->ProblemList->setFocus();
+        RunXdotool({"key", "Home", "Return"});
+        QTRY_COMPARE(w->Document().current(), 1);
+        QLineEdit* answer = Edit(*w, "AnswerEdit");
+        QTRY_VERIFY(answer->hasFocus());
+        QCOMPARE(dialog->HintLabel->text(), fresh);
+        QVERIFY(!w->Document().isModified());
+
+        RunXdotool({"type", "--delay", "40", "Zweite"});
+        QTRY_COMPARE(answer->text(), QStringLiteral("Zweite"));
+        RunXdotool({"key", "Return"});
+        QTRY_COMPARE(W<QListWidget>(*w, "Answers")->count(), 2);
+        // A real change: now the list is outdated.
+        QTRY_VERIFY(dialog->HintLabel->text() != fresh);
     }
 };
 

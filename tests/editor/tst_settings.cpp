@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -25,6 +26,8 @@
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/Language.h"
 #include "editor/language/LanguageChoice.h"
+#include "editor/widgets/QuestionList.h"
+#include "editor/widgets/QuestionListModel.h"
 #include "editor/widgets/SearchDialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -94,11 +97,12 @@ private slots:
             A(w, "English1")->trigger();
             A(w, "Symbolleiste1")->trigger();  // hidden
             A(w, "Statusleiste1")->trigger();  // hidden
-            place = w.pos() + QPoint(-37, 23);
-            w.move(place);
             dialogs.fileAnswers.push_back(FileAnswer{path});
             A(w, "ffnen1")->trigger();
             QCOMPARE(w.Document().fileName(), path);
+            // Where the user puts the window, with the question list beside the form.
+            place = w.pos() + QPoint(-37, 23);
+            w.move(place);
             // A search with options of its own.
             w.Search().Dialog().SetText(QStringLiteral("Frage"));
             SearchOptions options;
@@ -127,6 +131,55 @@ private slots:
         QCOMPARE(next.Recent().Files(), QStringList{path});
         // The menu speaks the language it was restored in.
         QCOMPARE(A(next, "RecentFilesClear")->text(), QStringLiteral("C&lear List"));
+    }
+
+    // The question list as the user left it: its columns' widths, the splitter, the window's
+    // size with the list, and the list hidden.
+    void questionListRestored() {
+        const QString path = File(QStringLiteral("liste.qfd"));
+        QList<int> sizes;
+        QList<int> widths;
+        // Within the test screen, and other than the size the list first gets.
+        const QSize windowSize(731, 547);
+        {
+            TBorvanFrm w;
+            w.RestoreSettings();
+            ShowActive(w);
+            QVERIFY(w.Files().OpenFile(path));
+            QVERIFY(w.List().isVisible());
+            w.resize(windowSize);
+            QCoreApplication::processEvents();
+            auto* splitter = w.findChild<QSplitter*>(QStringLiteral("ListSplitter"));
+            QVERIFY(splitter);
+            splitter->setSizes({splitter->sizes().at(0) - 40, splitter->sizes().at(1) + 40});
+            sizes = splitter->sizes();
+            widths = w.List().columnWidths();
+            widths[QuestionListModel::LevelColumn] += 31;
+            widths[QuestionListModel::CommentColumn] += 57;
+            w.List().setColumnWidths(widths);
+            QCOMPARE(w.List().columnWidths().at(QuestionListModel::LevelColumn),
+                     widths.at(QuestionListModel::LevelColumn));
+            Close(w);
+        }
+        {
+            TBorvanFrm next;
+            next.RestoreSettings();
+            ShowActive(next);
+            QVERIFY(next.Files().OpenFile(path));
+            QVERIFY(A(next, "Fragenliste1")->isChecked());
+            QCOMPARE(next.size(), windowSize);
+            QCOMPARE(next.findChild<QSplitter*>(QStringLiteral("ListSplitter"))->sizes(), sizes);
+            for (int column :
+                 {int(QuestionListModel::LevelColumn), int(QuestionListModel::CommentColumn)})
+                QCOMPARE(next.List().columnWidths().at(column), widths.at(column));
+            A(next, "Fragenliste1")->trigger();  // hidden
+            Close(next);
+        }
+        TBorvanFrm last;
+        last.RestoreSettings();
+        QVERIFY(last.Files().OpenFile(path));
+        QVERIFY(!A(last, "Fragenliste1")->isChecked());
+        QVERIFY(!last.List().isVisible());
     }
 
     // A settings folder that cannot be made is no error: the editor forgets.

@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
+#include "platform/Placement.h"
 
 using platform::ModalResult;
 using platform::MsgType;
@@ -48,6 +49,9 @@ private slots:
     void boxByKind();
     void buttons_data();
     void buttons();
+    void labelledButtons();
+    void placeBeside_data();
+    void placeBeside();
     void escapeAndCloseBox_data();
     void escapeAndCloseBox();
     void captionOverridesTitle();
@@ -121,6 +125,68 @@ void TestDialogs::buttons() {
         QTest::mouseClick(ButtonWithText(*shown, text), Qt::LeftButton);
         QCOMPARE(MessageBoxResult(*shown), results.value(text));
     }
+}
+
+// Own texts replace the standard ones of the buttons they name; the results, the default
+// and the escape button stay those of the standard buttons.
+void TestDialogs::labelledButtons() {
+    const ButtonLabels labels = {{mbYes, QStringLiteral("Alle 12 laden")},
+                                 {mbNo, QStringLiteral("Nur 3 laden")}};
+    const auto box = CreateMessageBox(QStringLiteral("Text"), MsgType::Confirmation, mbYes | mbNo,
+                                      QStringLiteral("Titel"), nullptr, labels);
+    QCOMPARE(ButtonTexts(*box), (QStringList{"Alle 12 laden", "Nur 3 laden"}));
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("Alle 12 laden"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Titel"));
+    for (const auto& [text, result] : {std::pair{QStringLiteral("Alle 12 laden"), ModalResult::Yes},
+                                       std::pair{QStringLiteral("Nur 3 laden"), ModalResult::No}}) {
+        const auto shown = CreateMessageBox(QStringLiteral("Text"), MsgType::Confirmation,
+                                            mbYes | mbNo, {}, nullptr, labels);
+        shown->open();
+        QTest::mouseClick(ButtonWithText(*shown, text), Qt::LeftButton);
+        QCOMPARE(MessageBoxResult(*shown), result);
+    }
+    const auto escaped = CreateMessageBox(QStringLiteral("Text"), MsgType::Confirmation,
+                                          mbYes | mbNo, {}, nullptr, labels);
+    escaped->open();
+    QTest::keyClick(escaped.get(), Qt::Key_Escape);
+    QCOMPARE(MessageBoxResult(*escaped), ModalResult::No);
+}
+
+// A tool window goes right of its owner, else below, left or above, and is never placed
+// outside the screen's room, even where it must cover part of the owner.
+void TestDialogs::placeBeside_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("clear");
+    QTest::addColumn<QPoint>("expected");
+    const QRect room(0, 0, 1920, 1080);
+    const QRect none;
+    QTest::newRow("right") << QRect(100, 50, 700, 500) << QSize(400, 300) << none
+                           << QPoint(800, 50);
+    QTest::newRow("below") << QRect(1100, 50, 700, 500) << QSize(400, 300) << none
+                           << QPoint(1100, 550);
+    QTest::newRow("left") << QRect(1100, 500, 700, 500) << QSize(400, 300) << none
+                          << QPoint(700, 500);
+    QTest::newRow("above") << QRect(0, 500, 1800, 400) << QSize(400, 300) << none << QPoint(0, 200);
+    QTest::newRow("maximised: inside, at the right edge")
+        << room << QSize(400, 300) << none << QPoint(1520, 0);
+    QTest::newRow("maximised: beside the form at its top left")
+        << room << QSize(400, 300) << QRect(0, 60, 520, 330) << QPoint(520, 60);
+    QTest::newRow("maximised: below a form too wide to pass")
+        << room << QSize(400, 300) << QRect(0, 60, 1700, 330) << QPoint(0, 390);
+    QTest::newRow("larger than the room") << room << QSize(2500, 1500) << none << QPoint(0, 0);
+}
+
+void TestDialogs::placeBeside() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, size);
+    QFETCH(QRect, clear);
+    QFETCH(QPoint, expected);
+    const QRect room(0, 0, 1920, 1080);
+    const QPoint place = PlaceBeside(owner, size, room, clear);
+    QCOMPARE(place, expected);
+    if (size.width() <= room.width() && size.height() <= room.height())
+        QVERIFY(room.contains(QRect(place, size)));
 }
 
 void TestDialogs::escapeAndCloseBox_data() {
