@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <orcus/sax_parser.hpp>
 #include <stdexcept>
@@ -283,34 +284,32 @@ public:
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
         if (source != nullptr) {
             // The central directory must agree with every entry's own header.
-            archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+            archive_.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
             if (archive_ == nullptr) zip_source_free(source);
         }
         zip_error_fini(&error);
         if (archive_ == nullptr) BadWorkbook();
-        const zip_int64_t entries = zip_get_num_entries(archive_, 0);
+        const zip_int64_t entries = zip_get_num_entries(archive_.get(), 0);
         std::uint64_t total = 0;
         for (zip_int64_t i = 0; i < entries; ++i) {
             zip_stat_t stat;
-            if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+            if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
                 (stat.valid & ZIP_STAT_SIZE) == 0)
                 BadWorkbook();
             total += std::min<std::uint64_t>(stat.size, kMaxUnpacked + 1);
             if (total > kMaxUnpacked) Refuse(ImportProblemKind::WorkbookTooLarge);
         }
     }
-    ~Archive() { zip_discard(archive_); }
-    Archive(const Archive&) = delete;
-    Archive& operator=(const Archive&) = delete;
 
     // The named part's bytes into xml; a missing part, one that unpacks to other than it
     // declares or a damaged one is no workbook.
     void Read(const std::string& part, std::vector<unsigned char>& xml) {
         xml.clear();
         zip_stat_t stat;
-        if (zip_stat(archive_, part.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
+        if (zip_stat(archive_.get(), part.c_str(), 0, &stat) != 0 ||
+            (stat.valid & ZIP_STAT_SIZE) == 0)
             BadWorkbook();
-        zip_file_t* file = zip_fopen(archive_, part.c_str(), 0);
+        zip_file_t* file = zip_fopen(archive_.get(), part.c_str(), 0);
         if (file == nullptr) BadWorkbook();
         xml.resize(static_cast<std::size_t>(stat.size) + 1);
         std::size_t got = 0;
@@ -324,7 +323,12 @@ public:
     }
 
 private:
-    zip_t* archive_ = nullptr;
+    // Owned from the moment it opens, so a refusal thrown while the constructor still runs
+    // closes it too.
+    struct Discard {
+        void operator()(zip_t* archive) const { zip_discard(archive); }
+    };
+    std::unique_ptr<zip_t, Discard> archive_;
 };
 
 // A part's name from a relationship target: absolute ("/xl/...", as some writers give it)
