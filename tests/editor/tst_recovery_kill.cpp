@@ -60,13 +60,46 @@ class TestRecoveryAfterKill : public QObject, public editortest::MainWindowFixtu
         return ids.split(QLatin1Char('\n')).value(0);
     }
 
+    // The ids of the visible windows whose title matches, once there is one.
+    static QStringList WindowsNamed(const QString& pattern) {
+        QString ids;
+        if (!Xdotool({"search", "--sync", "--onlyvisible", "--name", pattern}, &ids)) return {};
+        return ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Where the first question line is in the editor's window: the same program lays it out
+    // the same way here.
+    QPoint QuestionLineIn(const QString& path) {
+        TBorvanFrm layout({path});
+        layout.show();
+        if (!QTest::qWaitForWindowExposed(&layout)) return {};
+        const QLineEdit* line = Find<QLineEdit>(&layout, QStringLiteral("Question1"));
+        return line->mapTo(&layout, line->rect().center());
+    }
+
+    // Puts the window on top with the keyboard: there is no window manager to do it.
+    static bool Raise(const QString& window) {
+        return Xdotool({"windowraise", window}) && Xdotool({"windowfocus", "--sync", window});
+    }
+
+    // Types text over the first question line of the editor's window.
+    static bool TypeQuestion(const QString& window, const QPoint& lineAt, const QString& text) {
+        return Raise(window) &&
+               Xdotool({"mousemove", "--window", window, QString::number(lineAt.x()),
+                        QString::number(lineAt.y()), "click", "1"}) &&
+               Xdotool({"key", "ctrl+a"}) && Xdotool({"type", "--delay", "20", text});
+    }
+
     std::unique_ptr<QProcess> editor_;
+    std::unique_ptr<QProcess> other_;
 
 private slots:
     void cleanup() {
-        if (editor_ && editor_->state() != QProcess::NotRunning) {
-            editor_->kill();
-            editor_->waitForFinished(10000);
+        for (QProcess* p : {editor_.get(), other_.get()}) {
+            if (p && p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
         }
     }
 
@@ -127,6 +160,56 @@ private slots:
             ListRecoveryCopies(QFile::encodeName(folder).toStdString()).empty(), 5000);
         editor->kill();
         editor->waitForFinished(10000);
+    }
+
+    // Two editors on one file, each with a change: the first saves; the second is told that
+    // the file changed (Esc keeps its own change), and its save asks before it writes over
+    // the first one's work (Esc: not saved).
+    void twoEditorsSecondSaveAsks() {
+        const QString path = CopySample(QStringLiteral("geteilt.qfd"));
+        QVERIFY(!path.isEmpty());
+        const QPoint lineAt = QuestionLineIn(path);
+        QVERIFY(!lineAt.isNull());
+
+        editor_ = Start(path);
+        QVERIFY(editor_->waitForStarted(10000));
+        const QStringList firstOnly = WindowsNamed(QStringLiteral("geteilt\\.qfd"));
+        QCOMPARE(firstOnly.size(), 1);
+        const QString first = firstOnly.first();
+        other_ = Start(path);
+        QVERIFY(other_->waitForStarted(10000));
+        QString second;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QString& id : WindowsNamed(QStringLiteral("geteilt\\.qfd")))
+                    if (id != first) second = id;
+                return !second.isEmpty();
+            }(),
+            20000);
+
+        QVERIFY(TypeQuestion(first, lineAt, QStringLiteral("Erste Fassung")));
+        QVERIFY(TypeQuestion(second, lineAt, QStringLiteral("Zweite Fassung")));
+        QVERIFY(Raise(first));
+        QVERIFY(Xdotool({"key", "ctrl+s"}));
+        QTRY_VERIFY_WITH_TIMEOUT(Bytes(path).contains("Erste Fassung"), 10000);
+        const QByteArray firstSaved = Bytes(path);
+
+        // The second editor notices the change and asks whether to load it; Esc: no.
+        const QString changed = WindowNamed(QStringLiteral("^Datei geändert$"));
+        QVERIFY2(!changed.isEmpty(), "the second editor did not tell of the change");
+        QVERIFY(Raise(changed));
+        QVERIFY(Xdotool({"key", "Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !Xdotool({"search", "--onlyvisible", "--name", "^Datei geändert$"}), 5000);
+
+        QVERIFY(Raise(second));
+        QVERIFY(Xdotool({"key", "ctrl+s"}));
+        const QString asks = WindowNamed(QStringLiteral("^Warnung$"));
+        QVERIFY2(!asks.isEmpty(), "the second save did not ask");
+        QVERIFY(Raise(asks));
+        QVERIFY(Xdotool({"key", "Escape"}));
+        QTest::qWait(500);
+        QCOMPARE(Bytes(path), firstSaved);
     }
 };
 
