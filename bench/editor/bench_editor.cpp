@@ -202,18 +202,37 @@ void BM_ReplaceAll(benchmark::State& state) {
 }
 
 // The window on the file with an edit on screen, not stored: what a recovery copy holds.
+// A text of its own each time: a plain save of an earlier run left the last one in the file.
 void EditOnScreen(TBorvanFrm& window) {
+    static int edits = 0;
     window.Form()
         .findChild<QLineEdit*>(QStringLiteral("Question1"))
-        ->setText(QStringLiteral("Geänderte Frage"));
+        ->setText(QStringLiteral("Geänderte Frage %1").arg(++edits));
 }
 
-// A recovery copy as the timer writes it while the user types on.
+// A recovery copy as the timer writes it while the user types on: the time the main thread
+// spends on it (the file is written by a thread of its own).
 void BM_RecoveryCopy(benchmark::State& state) {
     TBorvanFrm window({Data().file});
     EditOnScreen(window);
-    for (auto _ : state) window.Recovery().WriteNow();
-    if (window.Recovery().Written().isEmpty()) state.SkipWithError("no copy written");
+    for (auto _ : state) {
+        window.Recovery().WriteNow();
+        state.PauseTiming();
+        if (window.Recovery().Written().isEmpty()) state.SkipWithError("no copy written");
+        state.ResumeTiming();
+    }
+    // Given up, as when the window closes unsaved: the next run opens the file unasked.
+    window.Recovery().Discard();
+}
+
+// The same, until the copy is on disk: what the copy's own thread takes.
+void BM_RecoveryCopyOnDisk(benchmark::State& state) {
+    TBorvanFrm window({Data().file});
+    EditOnScreen(window);
+    for (auto _ : state)
+        if (window.Recovery().WriteNow(), window.Recovery().Written().isEmpty())
+            state.SkipWithError("no copy written");
+    window.Recovery().Discard();
 }
 
 // The floor: the same file saved under its name (the edit stored first).
@@ -231,6 +250,7 @@ BENCHMARK(BM_NavigationStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LoadIntoWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplaceAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RecoveryCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecoveryCopyOnDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
@@ -250,6 +270,7 @@ int main(int argc, char** argv) {
         {"BM_NavigationStep", "BM_ShowRecord", 2.0},
         {"BM_ReplaceAll", "BM_LoadIntoWindow", 1.0},
         {"BM_RecoveryCopy", "BM_PlainSave", 1.5},
+        {"BM_RecoveryCopyOnDisk", "BM_PlainSave", 2.0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QUndoStack>
+#include <chrono>
 #include <exception>
 
 #include "editor/commands/RecordCommands.h"
@@ -59,6 +60,23 @@ RecoveryCommands::RecoveryCommands(QuestionDocument& document, RecordCommands& r
     });
 }
 
+RecoveryCommands::~RecoveryCommands() {
+    if (writing_.valid()) writing_.wait();
+}
+
+QString RecoveryCommands::Written() {
+    Finish();
+    return written_;
+}
+
+void RecoveryCommands::Finish() {
+    if (!writing_.valid()) return;
+    if (!writing_.get()) {
+        written_.clear();
+        emit hint(tr("Die Wiederherstellungskopie konnte nicht geschrieben werden."));
+    }
+}
+
 QString RecoveryCommands::Folder() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
@@ -92,13 +110,33 @@ void RecoveryCommands::WriteNow() {
         // The record on screen as the form holds it; neither the form nor the history
         // learns of it.
         const TQuestionRecord onScreen = records_.OnScreen();
-        const std::string text =
-            document_.questionText(document_.editsPending() ? &onScreen : nullptr);
+        std::string text = document_.questionText(document_.editsPending() ? &onScreen : nullptr);
         const QString path = CurrentCopyPath();
         const std::string filePath =
             document_.isUntitled() ? std::string() : Encoded(AbsoluteName(document_.fileName()));
-        WriteRecoveryCopy(Encoded(path), filePath, text, QDateTime::currentSecsSinceEpoch());
+        // One write at a time, in order: the last copy written holds the last changes.
+        Finish();
         written_ = path;
+        writing_ = std::async(
+            std::launch::async, [this, copy = Encoded(path), filePath, text = std::move(text),
+                                 now = QDateTime::currentSecsSinceEpoch()] {
+                bool written = true;
+                try {
+                    WriteRecoveryCopy(copy, filePath, text, now);
+                } catch (...) {
+                    written = false;
+                }
+                // Told on the main thread, unless an earlier wait there took the result already.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (writing_.valid() &&
+                            writing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                            Finish();
+                    },
+                    Qt::QueuedConnection);
+                return written;
+            });
     } catch (const std::exception&) {
         emit hint(tr("Die Wiederherstellungskopie konnte nicht geschrieben werden."));
     }
@@ -106,6 +144,7 @@ void RecoveryCommands::WriteNow() {
 
 void RecoveryCommands::Discard() {
     timer_.stop();
+    Finish();
     if (written_.isEmpty()) return;
     try {
         RemoveRecoveryCopy(Encoded(written_));

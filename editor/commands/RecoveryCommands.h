@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <future>
 #include <string>
 
 class QuestionDocument;
@@ -17,6 +18,8 @@ class RecoveryCommands : public QObject {
 
 public:
     RecoveryCommands(QuestionDocument& document, RecordCommands& records, QObject* parent);
+    // Waits for a copy still being written.
+    ~RecoveryCommands() override;
 
     // The longest wait from a change to the copy that holds it.
     static constexpr int DelayMs = 10000;
@@ -32,13 +35,15 @@ public:
     // A start without a file: offers the copies of unnamed files whose editor has ended,
     // oldest first, until one is loaded.
     void OfferUnnamed();
-    // Writes the copy of the open file now when it has unsaved changes. Never shows a
+    // Writes the copy of the open file when it has unsaved changes: the text is taken now,
+    // the file is written by a thread of its own, so typing goes on meanwhile. Never shows a
     // message: a failure goes to the hint line.
     void WriteNow();
     // The changes were saved or given up: the copy this editor wrote goes.
     void Discard();
-    // The copy this editor keeps for the open file; empty when none was written.
-    QString Written() const { return written_; }
+    // The copy this editor keeps for the open file, once a write under way has ended; empty
+    // when none was written.
+    QString Written();
 
 signals:
     void hint(const QString& text);
@@ -48,11 +53,14 @@ private:
     // Shows the question for a copy and does what the answer says; true when it was loaded.
     bool Offer(const QString& copyPath, const QString& name);
     QString CurrentCopyPath() const;
+    // Waits for the write under way, if any, and tells when it failed.
+    void Finish();
 
     QuestionDocument& document_;
     RecordCommands& records_;
     QTimer timer_;
     QString written_;
+    std::future<bool> writing_;  // the copy being written: true when it was
     // The copy an unnamed file was recovered from: it goes on being written there.
     QString adoptedUnnamed_;
     unsigned untitledNumber_ = 0;

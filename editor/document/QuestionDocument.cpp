@@ -396,9 +396,17 @@ void QuestionDocument::replaceFile(std::unique_ptr<TMireloFile> file, const QStr
 std::string QuestionDocument::questionText(const TQuestionRecord* onScreen) const {
     if (!file_) return {};
     if (!onScreen) return BuildQuestionText(*file_);
-    TMireloFile copy = *file_;
-    copy.Records[static_cast<std::size_t>(copy.Current)] = *onScreen;
-    return BuildQuestionText(copy);
+    // The shown record takes its place for the build only: a copy of the whole file would
+    // cost more than the build itself (a recovery copy is made while the user types).
+    TQuestionRecord held = *onScreen;
+    TQuestionRecord& slot = file_->Records[static_cast<std::size_t>(file_->Current)];
+    std::swap(slot, held);
+    struct PutBack {
+        TQuestionRecord& slot;
+        TQuestionRecord& held;
+        ~PutBack() { std::swap(slot, held); }
+    } putBack{slot, held};
+    return BuildQuestionText(*file_);
 }
 
 void QuestionDocument::newFile(const QString& title, const QString& author,
