@@ -30,6 +30,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 
 using editortest::Bytes;
+using editortest::Mnemonic;
 using editortest::ReadBack;
 using editortest::RecordText;
 using platform::ModalResult;
@@ -86,19 +87,6 @@ QString AnswersOf(const TQuestionRecord& r) {
         std::string(r.AnswerA.view()) + "|" + std::string(r.AnswerB.view()) + "|" +
         std::string(r.AnswerC.view()) + "|" + std::string(r.AnswerD.view()) + "|" +
         std::string(r.AnswerE.view()) + "|" + r.RightAnswer);
-}
-
-// The character a caption's '&' marks, in lower case; none for a caption without one.
-QChar Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&')) continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.at(i + 1).toLower();
-    }
-    return {};
 }
 
 // The problem dialog's script: what it lists is kept, then the button given.
