@@ -29,6 +29,7 @@
 #include "editor/commands/CommandLine.h"
 #include "editor/commands/DiskChanges.h"
 #include "editor/commands/EditCommands.h"
+#include "editor/commands/ExchangeCommands.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/FileCommands.h"
 #include "editor/commands/HelpCommands.h"
@@ -102,6 +103,10 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     printSeparator->setSeparator(true);
     ui->Datei1->insertActions(ui->N2, {printSeparator, prints_->PrintAction(),
                                        prints_->PreviewAction(), prints_->PdfAction()});
+    exchange_ = new ExchangeCommands(*document_, *records_, *checks_, *list_, *this,
+                                     [this](const QString& hint) { DisplayHint(hint); });
+    ui->Datei1->insertAction(ui->Speichern1, exchange_->ImportAction());
+    ui->Datei1->insertAction(printSeparator, exchange_->ExportAction());
     recent_ = new RecentFiles(
         *ui->Datei1, ui->Beenden1, [this](const QString& name) { return files_->OpenFile(name); },
         this);
@@ -216,6 +221,8 @@ void TBorvanFrm::ConnectCommands() {
         {ui->Speichern1, {ui->SaveButton}, [this] { files_->Save(); }},
         {ui->Speichernunter1, {}, [this] { files_->SaveAs(); }},
         {ui->Exportieren1, {}, [this] { files_->Export(); }},
+        {exchange_->ImportAction(), {}, [this] { exchange_->Import(); }},
+        {exchange_->ExportAction(), {}, [this] { exchange_->ExportAs(); }},
         {ui->Schlieen1, {}, [this] { files_->Close(); }},
         {prints_->PrintAction(), {}, [this] { prints_->Print(); }},
         {prints_->PreviewAction(), {}, [this] { prints_->Preview(); }},
@@ -451,6 +458,7 @@ void TBorvanFrm::Retranslate() {
     CheckLanguage();
     checks_->Retranslate();
     prints_->Retranslate();
+    exchange_->Retranslate();
     recent_->Retranslate();
 }
 
@@ -622,7 +630,8 @@ void TBorvanFrm::UpdateActions() {
             ui->nachRichtigerAntwort1,
             prints_->PrintAction(),
             prints_->PreviewAction(),
-            prints_->PdfAction()},
+            prints_->PdfAction(),
+            exchange_->ExportAction()},
            open);
     // A file keeps one record.
     enable({ui->Ausgewhltelschen1}, open && n > 1);
@@ -653,8 +662,8 @@ void TBorvanFrm::SetFileOpen(bool open) {
     fileShown_ = open;
     ui->Bearbeiten1->menuAction()->setVisible(open);
     ui->Datensatz1->menuAction()->setVisible(open);
-    for (QAction* a :
-         {ui->Speichern1, ui->Speichernunter1, ui->N10, ui->Exportieren1, ui->N2, ui->Schlieen1})
+    for (QAction* a : {ui->Speichern1, ui->Speichernunter1, ui->N10, ui->Exportieren1,
+                       exchange_->ExportAction(), ui->N2, ui->Schlieen1})
         a->setVisible(open);
     const QList<QWidget*> fileWidgets = {
         ui->SaveButton,     ui->CutButton,     ui->CopyButton,     ui->PasteButton,

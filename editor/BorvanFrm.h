@@ -11,6 +11,7 @@ class TBorvanFrm;
 
 class DiskChanges;
 class EditCommands;
+class ExchangeCommands;
 class FileChecks;
 class PrintCommands;
 class FileCommands;
@@ -55,6 +56,8 @@ public:
     QuestionList& List() const { return *list_; }
     ListCommands& ListItems() const { return *listCommands_; }
     PrintCommands& Prints() const { return *prints_; }
+    // Import, export in the exchange formats, and rows pasted into the list.
+    ExchangeCommands& Exchange() const { return *exchange_; }
     RecoveryCommands& Recovery() const { return *recovery_; }
     DiskChanges& Disk() const { return *disk_; }
 
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<EditCommands> edits_;
     FileChecks* checks_ = nullptr;          // a child of the window
     PrintCommands* prints_ = nullptr;       // a child of the window
+    ExchangeCommands* exchange_ = nullptr;  // a child of the window
     RecoveryCommands* recovery_ = nullptr;  // a child of the window
     DiskChanges* disk_ = nullptr;           // a child of the window
     SearchCommands* search_ = nullptr;      // a child of the window

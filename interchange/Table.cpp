@@ -1,6 +1,6 @@
 #include "interchange/Table.h"
 
-#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "interchange/TextCells.h"
@@ -260,7 +260,10 @@ void TableReader::Header(std::int32_t row, std::span<const std::string_view> cel
 
 bool TableReader::Text(std::int32_t row, ExchangeColumn column, std::string_view cell,
                        TQuestionRecord& r) {
-    if (column != C::Question && cell.find_first_of("\r\n") != std::string_view::npos) {
+    // Two scans of the whole cell: find_first_of would look up each byte in the set with a
+    // call of its own.
+    if (column != C::Question && (std::memchr(cell.data(), '\n', cell.size()) != nullptr ||
+                                  std::memchr(cell.data(), '\r', cell.size()) != nullptr)) {
         Problem(ImportProblemKind::LineBreak, row, column);
         return false;
     }

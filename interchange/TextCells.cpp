@@ -133,21 +133,46 @@ bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad) 
         return true;
     }
     const std::uint8_t* reverse = ReverseTable();
+    // A DOS byte per character: never more bytes than the UTF-8 has, so the text is written
+    // into room made once.
+    const std::size_t start = out.size();
+    out.resize(start + utf8.size());
+    char* w = out.data() + start;
+    const auto* const text = reinterpret_cast<const unsigned char*>(utf8.data());
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t start = i;
-        const char32_t cp = Decode(utf8, i);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
+        // Runs of ASCII eight bytes at a time.
+        if (i + 8 <= utf8.size() && AllAscii(utf8.data() + i, 8)) {
+            std::memcpy(w, utf8.data() + i, 8);
+            w += 8;
+            i += 8;
             continue;
+        }
+        const unsigned char lead = text[i];
+        if (lead < 0x80) {
+            *w++ = static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        char32_t cp;
+        // Two bytes (the umlauts and most of the code page) decoded here; the rest as
+        // Decode checks them.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < utf8.size() && (text[i + 1] & 0xC0) == 0x80) {
+            cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (text[i + 1] & 0x3F);
+            i += 2;
+        } else {
+            cp = Decode(utf8, i);
         }
         if (cp < 0x10000 && reverse[cp] != 0) {
-            out += static_cast<char>(reverse[cp]);
+            *w++ = static_cast<char>(reverse[cp]);
             continue;
         }
+        out.resize(static_cast<std::size_t>(w - out.data()));
         bad = cp == 0xFFFFFFFF ? std::string("\xEF\xBF\xBD")
-                               : std::string(utf8.substr(start, i - start));
+                               : std::string(utf8.substr(begin, i - begin));
         return false;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return true;
 }
 
@@ -157,6 +182,13 @@ bool IsValidUtf8(std::string_view text) {
         // Long runs of ASCII pass eight bytes at a time.
         if (i + 8 <= text.size() && AllAscii(text.data() + i, 8)) {
             i += 8;
+            continue;
+        }
+        // Two bytes as the umlauts take them, checked here; the rest by Decode.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         if (Decode(text, i) == 0xFFFFFFFF) return false;

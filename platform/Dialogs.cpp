@@ -280,6 +280,26 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogState& state, bool sav
     }
     const QString suffix = PlainSuffix(state.defaultExt);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    if (state.extensionFromFilter) {
+        // "Desc (*.csv *.tsv)": the suffix of the entry shown, and of every entry chosen.
+        const auto follow = [&dialog](const QString& filter) {
+            const qsizetype open = filter.lastIndexOf(QStringLiteral("(*."));
+            const qsizetype end =
+                filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), open + 3);
+            if (open >= 0 && end > open + 3)
+                dialog.setDefaultSuffix(filter.mid(open + 3, end - open - 3));
+        };
+        const QStringList all = QtNameFilters(state.filter);
+        const bool known = state.filterIndex >= 1 && state.filterIndex <= all.size();
+        if (!all.isEmpty()) follow(all.at(known ? state.filterIndex - 1 : 0));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [follow, all](const QString& chosen) {
+                             // With the details hidden Qt names the entry without its patterns.
+                             for (const QString& f : all)
+                                 if (f == chosen || f.startsWith(chosen + QStringLiteral(" (")))
+                                     follow(f);
+                         });
+    }
     if (!state.fileName.isEmpty())
         dialog.selectFile(state.fileName);
     else if (!state.folder.isEmpty())

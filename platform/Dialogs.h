@@ -76,6 +76,8 @@ struct FileDialogState {
     QString fileName;     // name chosen last
     QString folder;       // shown while no name was chosen yet, when set
     QString defaultExt;   // added to a name typed without extension, when set
+    // Save dialogs: the extension added is the chosen entry's first pattern's instead.
+    bool extensionFromFilter = false;
     bool overwritePrompt = false;
 };
 

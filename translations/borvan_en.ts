@@ -623,6 +623,22 @@
         <source>Stufe von %1 Fragen setzen</source>
         <translation>Set Level of %1 Questions</translation>
     </message>
+    <message>
+        <source>Eine Frage importieren</source>
+        <translation>Import One Question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen importieren</source>
+        <translation>Import %1 Questions</translation>
+    </message>
+    <message>
+        <source>Eine Frage einfügen</source>
+        <translation>Paste One Question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen einfügen</source>
+        <translation>Paste %1 Questions</translation>
+    </message>
 </context>
 <context>
     <name>QuestionSheet</name>
@@ -1711,6 +1727,287 @@
     <message>
         <source>Öffnet %1</source>
         <translation>Opens %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>I&amp;mportieren...</source>
+        <translation>I&amp;mport...</translation>
+    </message>
+    <message>
+        <source>Übernimmt Fragen aus einer Tabelle (CSV, Excel), aus GIFT, Aiken oder JSON in die Datei</source>
+        <translation>Takes questions from a table (CSV, Excel), from GIFT, Aiken or JSON into the file</translation>
+    </message>
+    <message>
+        <source>Expor&amp;tieren als...</source>
+        <translation>Export for Other Pro&amp;grams...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Fragen der Datei als Tabelle (CSV, Excel), als GIFT, Aiken oder JSON</source>
+        <translation>Writes the file&apos;s questions as a table (CSV, Excel), as GIFT, Aiken or JSON</translation>
+    </message>
+    <message>
+        <source>Fragen importieren...</source>
+        <translation>Import Questions...</translation>
+    </message>
+    <message>
+        <source>Alle Austauschformate (*.csv;*.xlsx;*.gift;*.txt;*.json;*.qfd)|*.csv;*.tsv;*.xlsx;*.gift;*.aiken;*.txt;*.json;*.qfd;*.dat|CSV-Tabellen (*.csv)|*.csv;*.tsv|Excel-Arbeitsmappen (*.xlsx)|*.xlsx|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.aiken;*.txt|JSON (*.json)|*.json|Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*</source>
+        <translation>All exchange formats (*.csv;*.xlsx;*.gift;*.txt;*.json;*.qfd)|*.csv;*.tsv;*.xlsx;*.gift;*.aiken;*.txt;*.json;*.qfd;*.dat|CSV tables (*.csv)|*.csv;*.tsv|Excel workbooks (*.xlsx)|*.xlsx|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.aiken;*.txt|JSON (*.json)|*.json|Mirelo question texts (*.qfd)|*.qfd;*.dat|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ wurden Probleme gefunden.</source>
+        <translation>Problems were found in the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keine Fragen.</source>
+        <translation>The clipboard holds no questions.</translation>
+    </message>
+    <message>
+        <source>In den Zeilen aus der Zwischenablage wurden Probleme gefunden.</source>
+        <translation>Problems were found in the rows from the clipboard.</translation>
+    </message>
+    <message>
+        <source>Eine Frage importiert.</source>
+        <translation>One question imported.</translation>
+    </message>
+    <message>
+        <source>Eine Frage eingefügt.</source>
+        <translation>One question pasted.</translation>
+    </message>
+    <message>
+        <source>%1 Fragen importiert.</source>
+        <translation>%1 questions imported.</translation>
+    </message>
+    <message>
+        <source>%1 Fragen eingefügt.</source>
+        <translation>%1 questions pasted.</translation>
+    </message>
+    <message>
+        <source>Davon mit Problemen: %1, doppelt: %2 (Datei prüfen, F7).</source>
+        <translation>Of these, with problems: %1, duplicates: %2 (Check File, F7).</translation>
+    </message>
+    <message>
+        <source>Die Liste der Probleme jetzt anzeigen?</source>
+        <translation>Show the list of problems now?</translation>
+    </message>
+    <message>
+        <source>Fragedatei exportieren als...</source>
+        <translation>Export Question File for Other Programs...</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)|*.csv|Excel-Arbeitsmappe (*.xlsx)|*.xlsx|GIFT (*.gift)|*.gift|Aiken (*.txt)|*.txt|JSON (*.json)|*.json</source>
+        <translation>CSV table (*.csv)|*.csv|Excel workbook (*.xlsx)|*.xlsx|GIFT (*.gift)|*.gift|Aiken (*.txt)|*.txt|JSON (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>%1 Fragen als %2 nach „%3“ exportiert.</source>
+        <translation>%1 questions exported as %2 to “%3”.</translation>
+    </message>
+    <message>
+        <source>%1 Fragen lassen sich in %2 nicht darstellen und fehlen darin:</source>
+        <translation>%1 questions cannot be expressed in %2 and are missing there:</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProblemsDialog</name>
+    <message>
+        <source>Fragen importieren</source>
+        <translation>Import Questions</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei: %1 Fragen. Mit Problemen: %2 Fragen; sie werden nicht importiert.</source>
+        <translation>Without faults: %1 questions. With problems: %2 questions; they are not imported.</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>&amp;Nur fehlerfreie Fragen importieren</source>
+        <translation>Import &amp;only the questions without faults</translation>
+    </message>
+    <message>
+        <source>Importiert die Fragen ohne Probleme und lässt die anderen aus</source>
+        <translation>Imports the questions without problems and leaves out the others</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importiert nichts</source>
+        <translation>Imports nothing</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Frage %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Antwort %1</source>
+        <translation>Answer %1</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort</source>
+        <translation>Right answer</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Datensatz %1</source>
+        <translation>Record %1</translation>
+    </message>
+    <message>
+        <source>Spalte „%1“</source>
+        <translation>column “%1”</translation>
+    </message>
+    <message>
+        <source>Feld „%1“</source>
+        <translation>field “%1”</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Textdatei</source>
+        <translation>The file is not a text file</translation>
+    </message>
+    <message>
+        <source>Das Format der Datei ist unbekannt</source>
+        <translation>The file&apos;s format is unknown</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Excel-Datei</source>
+        <translation>The file is not a readable Excel file</translation>
+    </message>
+    <message>
+        <source>Die Excel-Datei ist entpackt größer als %1 MB und wird nicht gelesen</source>
+        <translation>Unpacked, the Excel file is larger than %1 MB and is not read</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Fragen</source>
+        <translation>The file holds no questions</translation>
+    </message>
+    <message>
+        <source>%1 Zeichen, höchstens %2</source>
+        <translation>%1 characters, at most %2</translation>
+    </message>
+    <message>
+        <source>das Zeichen „%1“ gibt es in Fragedateien nicht</source>
+        <translation>question files have no character “%1”</translation>
+    </message>
+    <message>
+        <source>ein Zeilenumbruch ist hier nicht erlaubt</source>
+        <translation>a line break is not allowed here</translation>
+    </message>
+    <message>
+        <source>die Frage passt nicht in drei Zeilen zu höchstens %1 Zeichen</source>
+        <translation>the question does not fit into three lines of at most %1 characters</translation>
+    </message>
+    <message>
+        <source>unbekannte Stufe „%1“</source>
+        <translation>unknown level “%1”</translation>
+    </message>
+    <message>
+        <source>unbekannte richtige Antwort „%1“</source>
+        <translation>unknown right answer “%1”</translation>
+    </message>
+    <message>
+        <source>keine richtige Antwort</source>
+        <translation>no right answer</translation>
+    </message>
+    <message>
+        <source>mehr als fünf Antworten</source>
+        <translation>more than five answers</translation>
+    </message>
+    <message>
+        <source>weniger als zwei Antworten</source>
+        <translation>fewer than two answers</translation>
+    </message>
+    <message>
+        <source>mehr als eine richtige Antwort</source>
+        <translation>more than one right answer</translation>
+    </message>
+    <message>
+        <source>die richtige Antwort „%1“ steht nicht in der Liste</source>
+        <translation>the right answer “%1” is not in the list</translation>
+    </message>
+    <message>
+        <source>die Zeile „%1“ fehlt</source>
+        <translation>the line “%1” is missing</translation>
+    </message>
+    <message>
+        <source>hier wird die Antwort „%1“ erwartet</source>
+        <translation>the answer “%1” is expected here</translation>
+    </message>
+    <message>
+        <source>diese Art Frage gibt es in Fragedateien nicht (nur Auswahlfragen mit einer richtigen Antwort)</source>
+        <translation>question files have no questions of this kind (only multiple-choice questions with one right answer)</translation>
+    </message>
+    <message>
+        <source>die Antworten der Frage sind nicht mit „%1“ abgeschlossen</source>
+        <translation>the question&apos;s answers are not closed with “%1”</translation>
+    </message>
+    <message>
+        <source>mehr Zellen als Spalten (höchstens %1)</source>
+        <translation>more cells than columns (at most %1)</translation>
+    </message>
+    <message>
+        <source>unbekannte Spalte „%1“</source>
+        <translation>unknown column “%1”</translation>
+    </message>
+    <message>
+        <source>die Spalte „%1“ kommt mehrmals vor</source>
+        <translation>the column “%1” appears more than once</translation>
+    </message>
+    <message>
+        <source>die Spalte „%1“ fehlt</source>
+        <translation>the column “%1” is missing</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON (%1)</source>
+        <translation>not valid JSON (%1)</translation>
+    </message>
+    <message>
+        <source>„%1“ fehlt oder hat die falsche Art</source>
+        <translation>“%1” is missing or of the wrong type</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges UTF-8 und wurde als Windows-1252 gelesen</source>
+        <translation>The file is not valid UTF-8 and was read as Windows-1252</translation>
+    </message>
+    <message>
+        <source>Rückmeldungen („#…“) gibt es in Fragedateien nicht; sie wurden ausgelassen</source>
+        <translation>question files have no feedback (“#…”); it was left out</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich in %2 nicht darstellen; die Frage wurde ausgelassen</source>
+        <translation>“%1” cannot be expressed in %2; the question was left out</translation>
     </message>
 </context>
 </TS>

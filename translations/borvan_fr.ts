@@ -623,6 +623,22 @@
         <source>Stufe von %1 Fragen setzen</source>
         <translation>Changer le niveau de %1 questions</translation>
     </message>
+    <message>
+        <source>Eine Frage importieren</source>
+        <translation>Importer une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen importieren</source>
+        <translation>Importer %1 questions</translation>
+    </message>
+    <message>
+        <source>Eine Frage einfügen</source>
+        <translation>Coller une question</translation>
+    </message>
+    <message>
+        <source>%1 Fragen einfügen</source>
+        <translation>Coller %1 questions</translation>
+    </message>
 </context>
 <context>
     <name>QuestionSheet</name>
@@ -1711,6 +1727,287 @@
     <message>
         <source>Öffnet %1</source>
         <translation>Ouvre %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>I&amp;mportieren...</source>
+        <translation>Importer des q&amp;uestions...</translation>
+    </message>
+    <message>
+        <source>Übernimmt Fragen aus einer Tabelle (CSV, Excel), aus GIFT, Aiken oder JSON in die Datei</source>
+        <translation>Reprend dans le fichier des questions d&apos;un tableau (CSV, Excel), de GIFT, d&apos;Aiken ou de JSON</translation>
+    </message>
+    <message>
+        <source>Expor&amp;tieren als...</source>
+        <translation>Exporter au format d&apos;échan&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Schreibt die Fragen der Datei als Tabelle (CSV, Excel), als GIFT, Aiken oder JSON</source>
+        <translation>Écrit les questions du fichier sous forme de tableau (CSV, Excel), en GIFT, Aiken ou JSON</translation>
+    </message>
+    <message>
+        <source>Fragen importieren...</source>
+        <translation>Importer des questions...</translation>
+    </message>
+    <message>
+        <source>Alle Austauschformate (*.csv;*.xlsx;*.gift;*.txt;*.json;*.qfd)|*.csv;*.tsv;*.xlsx;*.gift;*.aiken;*.txt;*.json;*.qfd;*.dat|CSV-Tabellen (*.csv)|*.csv;*.tsv|Excel-Arbeitsmappen (*.xlsx)|*.xlsx|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.aiken;*.txt|JSON (*.json)|*.json|Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*</source>
+        <translation>Tous les formats d&apos;échange (*.csv;*.xlsx;*.gift;*.txt;*.json;*.qfd)|*.csv;*.tsv;*.xlsx;*.gift;*.aiken;*.txt;*.json;*.qfd;*.dat|Tableaux CSV (*.csv)|*.csv;*.tsv|Classeurs Excel (*.xlsx)|*.xlsx|GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.aiken;*.txt|JSON (*.json)|*.json|Textes de questions Mirelo (*.qfd)|*.qfd;*.dat|Tous les fichiers (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>In der Datei „%1“ wurden Probleme gefunden.</source>
+        <translation>Des problèmes ont été trouvés dans le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keine Fragen.</source>
+        <translation>Le presse-papiers ne contient aucune question.</translation>
+    </message>
+    <message>
+        <source>In den Zeilen aus der Zwischenablage wurden Probleme gefunden.</source>
+        <translation>Des problèmes ont été trouvés dans les lignes du presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Eine Frage importiert.</source>
+        <translation>Une question importée.</translation>
+    </message>
+    <message>
+        <source>Eine Frage eingefügt.</source>
+        <translation>Une question collée.</translation>
+    </message>
+    <message>
+        <source>%1 Fragen importiert.</source>
+        <translation>%1 questions importées.</translation>
+    </message>
+    <message>
+        <source>%1 Fragen eingefügt.</source>
+        <translation>%1 questions collées.</translation>
+    </message>
+    <message>
+        <source>Davon mit Problemen: %1, doppelt: %2 (Datei prüfen, F7).</source>
+        <translation>Dont avec problèmes : %1, en double : %2 (Vérifier le fichier, F7).</translation>
+    </message>
+    <message>
+        <source>Die Liste der Probleme jetzt anzeigen?</source>
+        <translation>Afficher maintenant la liste des problèmes ?</translation>
+    </message>
+    <message>
+        <source>Fragedatei exportieren als...</source>
+        <translation>Exporter le fichier de questions au format d&apos;échange...</translation>
+    </message>
+    <message>
+        <source>CSV-Tabelle (*.csv)|*.csv|Excel-Arbeitsmappe (*.xlsx)|*.xlsx|GIFT (*.gift)|*.gift|Aiken (*.txt)|*.txt|JSON (*.json)|*.json</source>
+        <translation>Tableau CSV (*.csv)|*.csv|Classeur Excel (*.xlsx)|*.xlsx|GIFT (*.gift)|*.gift|Aiken (*.txt)|*.txt|JSON (*.json)|*.json</translation>
+    </message>
+    <message>
+        <source>%1 Fragen als %2 nach „%3“ exportiert.</source>
+        <translation>%1 questions exportées en %2 vers « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1 Fragen lassen sich in %2 nicht darstellen und fehlen darin:</source>
+        <translation>%1 questions ne peuvent pas être représentées en %2 et y manquent :</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProblemsDialog</name>
+    <message>
+        <source>Fragen importieren</source>
+        <translation>Importer des questions</translation>
+    </message>
+    <message>
+        <source>Fehlerfrei: %1 Fragen. Mit Problemen: %2 Fragen; sie werden nicht importiert.</source>
+        <translation>Sans erreur : %1 questions. Avec problèmes : %2 questions ; elles ne sont pas importées.</translation>
+    </message>
+    <message>
+        <source>Stelle</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>&amp;Nur fehlerfreie Fragen importieren</source>
+        <translation>&amp;N&apos;importer que les questions sans erreur</translation>
+    </message>
+    <message>
+        <source>Importiert die Fragen ohne Probleme und lässt die anderen aus</source>
+        <translation>Importe les questions sans problème et laisse de côté les autres</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Importiert nichts</source>
+        <translation>N&apos;importe rien</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Frage %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Antwort %1</source>
+        <translation>Réponse %1</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Datensatz %1</source>
+        <translation>Fiche %1</translation>
+    </message>
+    <message>
+        <source>Spalte „%1“</source>
+        <translation>colonne « %1 »</translation>
+    </message>
+    <message>
+        <source>Feld „%1“</source>
+        <translation>champ « %1 »</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer</source>
+        <translation>Le fichier est vide</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Textdatei</source>
+        <translation>Le fichier n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>Das Format der Datei ist unbekannt</source>
+        <translation>Le format du fichier est inconnu</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine lesbare Excel-Datei</source>
+        <translation>Le fichier n&apos;est pas un fichier Excel lisible</translation>
+    </message>
+    <message>
+        <source>Die Excel-Datei ist entpackt größer als %1 MB und wird nicht gelesen</source>
+        <translation>Décompressé, le fichier Excel dépasse %1 Mo et n&apos;est pas lu</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Fragen</source>
+        <translation>Le fichier ne contient aucune question</translation>
+    </message>
+    <message>
+        <source>%1 Zeichen, höchstens %2</source>
+        <translation>%1 caractères, %2 au plus</translation>
+    </message>
+    <message>
+        <source>das Zeichen „%1“ gibt es in Fragedateien nicht</source>
+        <translation>le caractère « %1 » n&apos;existe pas dans les fichiers de questions</translation>
+    </message>
+    <message>
+        <source>ein Zeilenumbruch ist hier nicht erlaubt</source>
+        <translation>un saut de ligne n&apos;est pas permis ici</translation>
+    </message>
+    <message>
+        <source>die Frage passt nicht in drei Zeilen zu höchstens %1 Zeichen</source>
+        <translation>la question ne tient pas en trois lignes de %1 caractères au plus</translation>
+    </message>
+    <message>
+        <source>unbekannte Stufe „%1“</source>
+        <translation>niveau inconnu « %1 »</translation>
+    </message>
+    <message>
+        <source>unbekannte richtige Antwort „%1“</source>
+        <translation>bonne réponse inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>keine richtige Antwort</source>
+        <translation>aucune bonne réponse</translation>
+    </message>
+    <message>
+        <source>mehr als fünf Antworten</source>
+        <translation>plus de cinq réponses</translation>
+    </message>
+    <message>
+        <source>weniger als zwei Antworten</source>
+        <translation>moins de deux réponses</translation>
+    </message>
+    <message>
+        <source>mehr als eine richtige Antwort</source>
+        <translation>plus d&apos;une bonne réponse</translation>
+    </message>
+    <message>
+        <source>die richtige Antwort „%1“ steht nicht in der Liste</source>
+        <translation>la bonne réponse « %1 » ne figure pas dans la liste</translation>
+    </message>
+    <message>
+        <source>die Zeile „%1“ fehlt</source>
+        <translation>la ligne « %1 » manque</translation>
+    </message>
+    <message>
+        <source>hier wird die Antwort „%1“ erwartet</source>
+        <translation>la réponse « %1 » est attendue ici</translation>
+    </message>
+    <message>
+        <source>diese Art Frage gibt es in Fragedateien nicht (nur Auswahlfragen mit einer richtigen Antwort)</source>
+        <translation>ce genre de question n&apos;existe pas dans les fichiers de questions (seulement des questions à choix avec une bonne réponse)</translation>
+    </message>
+    <message>
+        <source>die Antworten der Frage sind nicht mit „%1“ abgeschlossen</source>
+        <translation>les réponses de la question ne sont pas fermées par « %1 »</translation>
+    </message>
+    <message>
+        <source>mehr Zellen als Spalten (höchstens %1)</source>
+        <translation>plus de cellules que de colonnes (%1 au plus)</translation>
+    </message>
+    <message>
+        <source>unbekannte Spalte „%1“</source>
+        <translation>colonne inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>die Spalte „%1“ kommt mehrmals vor</source>
+        <translation>la colonne « %1 » figure plusieurs fois</translation>
+    </message>
+    <message>
+        <source>die Spalte „%1“ fehlt</source>
+        <translation>la colonne « %1 » manque</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON (%1)</source>
+        <translation>JSON non valide (%1)</translation>
+    </message>
+    <message>
+        <source>„%1“ fehlt oder hat die falsche Art</source>
+        <translation>« %1 » manque ou n&apos;est pas du bon type</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges UTF-8 und wurde als Windows-1252 gelesen</source>
+        <translation>Le fichier n&apos;est pas en UTF-8 valide et a été lu en Windows-1252</translation>
+    </message>
+    <message>
+        <source>Rückmeldungen („#…“) gibt es in Fragedateien nicht; sie wurden ausgelassen</source>
+        <translation>les fichiers de questions n&apos;ont pas de rétroactions (« #… ») ; elles ont été omises</translation>
+    </message>
+    <message>
+        <source>„%1“ lässt sich in %2 nicht darstellen; die Frage wurde ausgelassen</source>
+        <translation>« %1 » ne peut pas être représenté en %2 ; la question a été omise</translation>
     </message>
 </context>
 </TS>

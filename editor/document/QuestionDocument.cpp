@@ -12,6 +12,7 @@
 #include "editor/language/DosText.h"
 #include "editor/language/Names.h"
 #include "questions/AsciiText.h"
+#include "questions/Errors.h"
 #include "questions/Formats.h"
 
 namespace {
@@ -748,6 +749,42 @@ std::vector<std::int32_t> QuestionDocument::duplicateRecords(
     emit statusChanged();
     emit recordChanged();
     return added;
+}
+
+std::vector<std::int32_t> QuestionDocument::insertRecords(std::int32_t row,
+                                                          std::vector<TQuestionRecord> records,
+                                                          Insertion kind) {
+    if (!prepareMany() || records.empty()) return {};
+    if (row < 0 || row > count()) throw EListError(row);
+    RecordRows inserted;
+    inserted.rows.reserve(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k)
+        inserted.rows.push_back(row + static_cast<std::int32_t>(k));
+    inserted.records = std::move(records);
+    InsertRecords(*file_, inserted);
+    // The first new record is shown, as redo shows it.
+    file_->Current = inserted.rows.front();
+    file_->GetRecord(file_->Current);
+    std::vector<std::int32_t> added = inserted.rows;
+    const StepName name =
+        kind == Insertion::Import
+            ? CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage importieren"),
+                        QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen importieren"),
+                        added.size())
+            : CountName(QT_TRANSLATE_NOOP("QuestionDocument", "Eine Frage einfügen"),
+                        QT_TRANSLATE_NOOP("QuestionDocument", "%1 Fragen einfügen"), added.size());
+    undoStack_->push(new InsertManyStep(*this, name, std::move(inserted), true));
+    emit recordsInserted(added);
+    emit statusChanged();
+    emit recordChanged();
+    return added;
+}
+
+void QuestionDocument::openImported(std::unique_ptr<TMireloFile> file) {
+    if (!file || file->Count() == 0) return;
+    file->Current = 0;
+    file->GetRecord(0);
+    replaceFile(std::move(file), borvan::UntitledName, false, false);
 }
 
 void QuestionDocument::deleteRecords(const std::vector<std::int32_t>& rows) {

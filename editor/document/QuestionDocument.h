@@ -145,6 +145,15 @@ public:
     void setLevels(const std::vector<std::int32_t>& rows, char level);
     // Reorders the file's records by the key, stably.
     void sortRecords(SortKey key);
+    // Inserts the records before the record at row (count(): at the end) as one undo step,
+    // named as an import or as pasted rows, and shows the first of them; gives their rows.
+    // Throws ELimitError (nothing changes) when the file would hold more than MaxRecords.
+    enum class Insertion { Import, Paste };
+    std::vector<std::int32_t> insertRecords(std::int32_t row, std::vector<TQuestionRecord> records,
+                                            Insertion kind);
+    // Puts an imported file in place of none as a new, unnamed file; it counts as changed
+    // until saved. Needs a file with at least one record.
+    void openImported(std::unique_ptr<TMireloFile> file);
 
     void undo();
     void redo();

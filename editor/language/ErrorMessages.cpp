@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "editor/language/ImportTexts.h"
+#include "interchange/ImportReport.h"
 #include "questions/Errors.h"
 #include "questions/Formats.h"
 #include "questions/Recovery.h"
@@ -53,6 +55,8 @@ std::optional<QString> Translation(const std::exception& e) {
         return QCoreApplication::translate("CoreErrors",
                                            "Die Wiederherstellungskopie „%1“ ist beschädigt.")
             .arg(QFile::decodeName(QByteArray::fromStdString(damaged->Path)));
+    if (const auto* import = dynamic_cast<const EImportError*>(&e))
+        return ImportProblemShown(import->Problem);
     if (dynamic_cast<const EOutOfMemory*>(&e))
         return QCoreApplication::translate("CoreErrors", "Zu wenig Arbeitsspeicher");
     if (dynamic_cast<const ELimitError*>(&e)) {

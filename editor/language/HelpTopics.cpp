@@ -31,6 +31,7 @@ platform::HelpBook Book(Language language) {
         {QStringLiteral("Navigation"), QStringLiteral("navigation.html")},
         {QStringLiteral("Dateien"), QStringLiteral("dateien.html")},
         {QStringLiteral("Export"), QStringLiteral("export.html")},
+        {QStringLiteral("Austausch"), QStringLiteral("austausch.html")},
         {QStringLiteral("NeueMireloDatei"), QStringLiteral("neue-datei.html")},
         {QStringLiteral("Kommandozeile"), QStringLiteral("kommandozeile.html")},
     };

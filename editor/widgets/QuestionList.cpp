@@ -15,11 +15,10 @@
 #include <QMimeData>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 #include "editor/language/DosText.h"
 #include "editor/widgets/QuestionListModel.h"
-#include "questions/Codepage.h"
+#include "interchange/Csv.h"
 #include "questions/FileCheck.h"
 
 // ---------------------------------------------------------------------------------------
@@ -49,7 +48,8 @@ QuestionTable::QuestionTable(QWidget* parent) : QTableView(parent) {
 namespace {
 
 bool IsListKey(const QKeyEvent* key) {
-    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) ||
+    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
+           key->matches(QKeySequence::SelectAll) ||
            (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier);
 }
 
@@ -68,6 +68,10 @@ bool QuestionTable::event(QEvent* event) {
 void QuestionTable::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         emit copyPressed();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        emit pastePressed();
         return;
     }
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
@@ -189,6 +193,7 @@ QuestionList::QuestionList(QWidget* parent)
             [this](const QModelIndex& current) { currentRowChanged(current); });
     connect(table_, &QuestionTable::copyPressed, this, &QuestionList::copySelection);
     connect(table_, &QuestionTable::deletePressed, this, &QuestionList::deleteRequested);
+    connect(table_, &QuestionTable::pastePressed, this, &QuestionList::pasteRequested);
     connect(table_, &QuestionTable::rowsDropped, this, [this](int before) {
         const std::vector<std::int32_t> records = selectedRecords();
         if (!records.empty()) emit moveRequested(records, dropDestination(before));
@@ -393,49 +398,13 @@ std::int32_t QuestionList::dropDestination(int beforeViewRow) const {
 // ---------------------------------------------------------------------------------------
 // Copying
 
-namespace {
-
-// A field as a spreadsheet reads it from tab-separated text: quoted when it holds a tab, a
-// quote or a line break.
-void AppendField(std::string& out, const std::string& field) {
-    if (field.find_first_of("\t\"\r\n") == std::string::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-}  // namespace
-
 std::string ListClipboardText(const TMireloFile& file, const std::vector<std::int32_t>& records) {
+    // The table layout's rows as the exchange formats write them, each numbered by its row.
     std::string out;
     for (const std::int32_t row : records) {
         if (row < 0 || row >= file.Count()) continue;
-        const TQuestionRecord& r = file.Records[static_cast<std::size_t>(row)];
-        const std::array<std::string, 12> cells = {
-            std::to_string(row + 1),
-            r.Level != 0 ? Cp437ToUtf8(std::string_view(&r.Level, 1)) : std::string(),
-            Cp437ToUtf8(r.Line1.view()),
-            Cp437ToUtf8(r.Line2.view()),
-            Cp437ToUtf8(r.Line3.view()),
-            Cp437ToUtf8(r.Comment.view()),
-            Cp437ToUtf8(r.AnswerA.view()),
-            Cp437ToUtf8(r.AnswerB.view()),
-            Cp437ToUtf8(r.AnswerC.view()),
-            Cp437ToUtf8(r.AnswerD.view()),
-            Cp437ToUtf8(r.AnswerE.view()),
-            r.RightAnswer != 0 ? Cp437ToUtf8(std::string_view(&r.RightAnswer, 1)) : std::string(),
-        };
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) out += '\t';
-            AppendField(out, cells[i]);
-        }
-        out += "\r\n";
+        out += BuildTabSeparatedRows(std::span(&file.Records[static_cast<std::size_t>(row)], 1),
+                                     false, row + 1);
     }
     return out;
 }

@@ -14,8 +14,8 @@ class QuestionListModel;
 class QuestionListProxy;
 
 // The table of the question list: rows are chosen whole, and dragged rows move to where
-// they are dropped. The keys that the window's menus also have (Strg+C, Strg+A, Entf) act on
-// the list while it has the focus.
+// they are dropped. The keys that the window's menus also have (Strg+C, Strg+V, Strg+A,
+// Entf) act on the list while it has the focus.
 class QuestionTable : public QTableView {
     Q_OBJECT
 
@@ -25,6 +25,7 @@ public:
 signals:
     void deletePressed();
     void copyPressed();
+    void pastePressed();
     // The selected rows were dropped before the view's row (rowCount(): after the last).
     void rowsDropped(int beforeViewRow);
 
@@ -78,6 +79,8 @@ signals:
     void recordChosen(std::int32_t record);
     // Entf in the list.
     void deleteRequested();
+    // Strg+V in the list: rows from the clipboard should come in after the shown record.
+    void pasteRequested();
     // Rows were dragged before the file row destination.
     void moveRequested(const std::vector<std::int32_t>& records, std::int32_t destination);
 

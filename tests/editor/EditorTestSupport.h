@@ -18,6 +18,19 @@ namespace editortest {
 // The application's title, as captions and the error box show it.
 inline const QString Title = QStringLiteral("Borvan für Mirelo");
 
+// The character a caption's '&' marks, in lower case; none for a caption without one.
+inline QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&')) continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
 // The entries of a list, top to bottom.
 inline QStringList AnswerTexts(const QListWidget* list) {
     QStringList texts;

@@ -379,10 +379,12 @@ void TestBorvanFrm::menus_data() {
     QTest::newRow("Datei1") << "Datei1"
                             << "&Datei" << QStringList{"Neu1",
                                                        "ffnen1",
+                                                       "Importieren1",
                                                        "Speichern1",
                                                        "Speichernunter1",
                                                        "N10",
                                                        "Exportieren1",
+                                                       "Exportierenals1",
                                                        "N15",
                                                        "Drucken1",
                                                        "Seitenansicht1",

@@ -41,6 +41,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 
 using editortest::Find;
+using editortest::Mnemonic;
 using editortest::RecordText;
 using editortest::WriteQuestionFile;
 using platform::testing::ScriptedDialogs;
@@ -115,19 +116,6 @@ bool SameInEveryLanguage(QString text) {
         QStringLiteral("OK"),       QStringLiteral("A"),       QStringLiteral("B"),
         QStringLiteral("C"),        QStringLiteral("D")};
     return same.count(text.remove(QLatin1Char('&'))) > 0;
-}
-
-// The character a caption's '&' marks, in lower case; none for a caption without one.
-QChar Mnemonic(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&')) continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.at(i + 1).toLower();
-    }
-    return {};
 }
 
 // The mnemonics of the menu's shown items that are used twice.
