@@ -119,7 +119,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
     // F3 and Umschalt+F3 step on while the search window has the keyboard, too.
     search_->Dialog().addActions({ui->Weitersuchen1, ui->Rckwrtssuchen1});
-    ui->Bearbeiten1->addSeparator()->setObjectName(QStringLiteral("N16"));
+    ui->Bearbeiten1->addSeparator()->setObjectName(QStringLiteral("N17"));
     ui->Bearbeiten1->addMenu(spellingCommands_->Menu());
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
     ui->Datensatz1->addAction(checks_->Action());

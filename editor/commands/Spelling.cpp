@@ -41,12 +41,16 @@ void Announce(LoadedDictionary& dictionary) {
     for (const std::function<void()>& told : std::exchange(dictionary.waiting, {})) told();
 }
 
+// The dictionaries of the run by their .aff file. Kept until the program ends; the thread
+// pool waits for a read still going on before the application goes.
+std::map<std::filesystem::path, std::shared_ptr<LoadedDictionary>>& Loaded() {
+    static std::map<std::filesystem::path, std::shared_ptr<LoadedDictionary>> loaded;
+    return loaded;
+}
+
 // The dictionary of files, being read or read; the first call starts reading it.
 std::shared_ptr<LoadedDictionary> Load(const DictionaryFiles& files) {
-    // Kept until the program ends; the thread pool waits for a read still going on before
-    // the application goes.
-    static std::map<std::filesystem::path, std::shared_ptr<LoadedDictionary>> loaded;
-    std::shared_ptr<LoadedDictionary>& entry = loaded[files.aff];
+    std::shared_ptr<LoadedDictionary>& entry = Loaded()[files.aff];
     if (entry) return entry;
     entry = std::make_shared<LoadedDictionary>();
     QThreadPool::globalInstance()->start([dictionary = entry, files] {
@@ -96,6 +100,11 @@ Spelling::Spelling(Places places, QObject* parent)
 }
 
 Spelling::~Spelling() = default;
+
+void Spelling::ForgetReadDictionaries() {
+    for (const auto& [aff, dictionary] : Loaded()) dictionary->Wait();
+    Loaded().clear();
+}
 
 QString Spelling::PersonalListPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +

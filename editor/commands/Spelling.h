@@ -66,6 +66,11 @@ public:
 
     static constexpr int MaxSuggestions = 5;
 
+    // The dictionaries read so far are dropped once their reading is over: the next
+    // Spelling reads its dictionary anew, as at a start of the program (which a benchmark
+    // measures). Only while no Spelling is left.
+    static void ForgetReadDictionaries();
+
 signals:
     // What is misspelt may have changed: the dictionary is there, another language was
     // chosen, a word was accepted.
