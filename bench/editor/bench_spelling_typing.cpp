@@ -3,13 +3,14 @@
 // (random interleaved repetitions, the median counts):
 //  - one keystroke in a question line, until the window has painted it: typing a line of
 //    50 characters with the misspelt words underlined, against the same with the spelling
-//    Aus. Each line ends in a made-up word, so the dictionary is asked about new words as
-//    they are typed, not only answered from the words seen before. The figure itself is
-//    the time per keystroke (goal at most 1 ms);
+//    Aus. Each line has a made-up word, so the dictionary is asked about new words as they
+//    are typed, not only answered from the words seen before, and the line goes on with
+//    that word underlined. The figure itself is the time per keystroke (goal at most 1 ms);
 //  - starting the window as the program does (settings, show, the file of the command line)
 //    with the German dictionary chosen, against the same with the spelling Aus. The
-//    dictionary is read anew for every start, in the background;
-//  - the same start until the misspelt words are underlined (told only).
+//    dictionary is read anew for every start, in the background, once the start is over;
+//  - the same start until the misspelt words are underlined: the start, the pause before
+//    the reading and the reading (told only).
 // Prints the ratios at the end.
 
 #include <benchmark/benchmark.h>
@@ -67,12 +68,16 @@ void Prepare(const QTemporaryDir& dir) {
     file.SaveAs(QFile::encodeName(FileName()).toStdString(), SaveQuestionTextKind);
 }
 
-// A line to type: words of questions and, at its end, a made-up word of the letters left.
+// A line to type: words of questions with a made-up word of random letters among them,
+// which is underlined once it is typed.
 QString NextLine(std::mt19937& random) {
-    QString line = QString::fromStdString(Cp437ToUtf8(benchtext::Sentence(random, 38)));
+    QString line = QString::fromStdString(Cp437ToUtf8(benchtext::Sentence(random, 20)));
     std::uniform_int_distribution<int> letter('a', 'z');
     line += QLatin1Char(' ');
-    while (line.size() < kLineLength) line += QChar(letter(random));
+    for (int i = 0; i < 9; ++i) line += QChar(letter(random));
+    line += QLatin1Char(' ') + QString::fromStdString(Cp437ToUtf8(
+                                   benchtext::Sentence(random, kLineLength - 1 - line.size())));
+    while (line.size() < kLineLength) line += QLatin1Char('a');
     return line;
 }
 
@@ -113,6 +118,8 @@ void Typing(benchmark::State& state, std::optional<SpellingLanguage> language) {
         Type(edit, line.at(at++));
     }
     if (edit.text() != line.left(at)) state.SkipWithError("not typed");
+    if (language && at > 32 && spellingmarks::Underlined(edit).empty())
+        state.SkipWithError("nothing underlined");
 }
 
 void BM_TypingWithSpelling(benchmark::State& state) {
@@ -151,9 +158,7 @@ void Starting(benchmark::State& state, std::optional<SpellingLanguage> language,
             while (spellingmarks::Underlined(edit).empty()) QApplication::processEvents();
         }
     }
-    state.PauseTiming();
     window.reset();
-    state.ResumeTiming();
 }
 
 void BM_StartWithDictionary(benchmark::State& state) {

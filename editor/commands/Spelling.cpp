@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <condition_variable>
 #include <functional>
@@ -124,10 +125,20 @@ void Spelling::SetLanguage(std::optional<SpellingLanguage> language) {
 }
 
 void Spelling::Request() {
+    if (dictionary_ || readSoon_ || !language_ || !IsInstalled(*language_)) return;
+    // Reading a dictionary keeps a processor busy for a moment: while the window is still
+    // coming up (the first text that asks is the record shown at the start), that would
+    // slow it down. The reading begins once the start is over.
+    readSoon_ = true;
+    QTimer::singleShot(kReadDelayMs, this, [this] { StartReading(); });
+}
+
+void Spelling::StartReading() {
+    readSoon_ = false;
     if (dictionary_ || !language_ || !IsInstalled(*language_)) return;
     dictionary_ = Load(*installed_[static_cast<std::size_t>(*language_)]);
     if (dictionary_->announced) {
-        MakeCheck();
+        DictionaryRead();
         return;
     }
     dictionary_->waiting.push_back(
@@ -199,7 +210,7 @@ void Spelling::AddToDictionary(const QString& word) {
 
 SpellingCheck* Spelling::CheckForFile() {
     if (!check_) {
-        Request();
+        StartReading();
         if (dictionary_ && !check_) {
             MakeCheck();
             if (check_) emit changed();

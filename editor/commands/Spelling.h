@@ -16,7 +16,7 @@
 struct LoadedDictionary;
 
 // The spelling of the record form's texts in the chosen language: which dictionaries the
-// system has, the chosen one read in the background once a text first needs it, the
+// system has, the chosen one read in the background shortly after a text first needs it, the
 // personal word list and the words ignored for this run. Texts go in as the edits show
 // them; positions are those of the shown text.
 class Spelling : public QObject {
@@ -79,7 +79,10 @@ signals:
     void hint(const QString& text);
 
 private:
+    // The dictionary is read soon, in the background.
     void Request();
+    // The dictionary is read now, in the background.
+    void StartReading();
     void DictionaryRead();
     // The check over the read dictionary, with the personal and ignored words.
     void MakeCheck();
@@ -88,6 +91,8 @@ private:
     QString personalList_;
     std::array<std::optional<DictionaryFiles>, AllSpellingLanguages.size()> installed_;
     std::optional<SpellingLanguage> language_ = SpellingLanguage::German;
+    static constexpr int kReadDelayMs = 200;
+    bool readSoon_ = false;
     std::shared_ptr<LoadedDictionary> dictionary_;  // the chosen language's, once asked for
     std::unique_ptr<SpellingCheck> check_;
     std::vector<std::string> ignored_;  // DOS text
