@@ -39,6 +39,8 @@
 #include "editor/commands/RecordCommands.h"
 #include "editor/commands/RecoveryCommands.h"
 #include "editor/commands/SearchCommands.h"
+#include "editor/commands/Spelling.h"
+#include "editor/commands/SpellingCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/language/LanguageChoice.h"
 #include "editor/language/Names.h"
@@ -86,7 +88,11 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     // The commands, each given what it works on.
     records_ = new RecordCommands(*document_, Form());
     edits_ = std::make_unique<EditCommands>(*this, Form(), *EditPopup1);
-    checks_ = new FileChecks(*document_, Form(), *records_, *this);
+    spelling_ = new Spelling(this);
+    connect(spelling_, &Spelling::hint, this, [this](const QString& h) { DisplayHint(h); });
+    spellingCommands_ = new SpellingCommands(*spelling_, Form(), *edits_, *EditPopup1, *this);
+    checks_ = new FileChecks(*document_, Form(), *records_, *this,
+                             [this] { return spelling_->CheckForFile(); });
     search_ = new SearchCommands(*document_, Form(), *records_, *this,
                                  [this](const QString& hint) { DisplayHint(hint); });
     recovery_ = new RecoveryCommands(*document_, *records_, this);
@@ -118,6 +124,8 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     ui->Wiederherstellen1->setShortcuts(EditCommands::RedoKeys());
     // F3 and Umschalt+F3 step on while the search window has the keyboard, too.
     search_->Dialog().addActions({ui->Weitersuchen1, ui->Rckwrtssuchen1});
+    ui->Bearbeiten1->addSeparator()->setObjectName(QStringLiteral("N17"));
+    ui->Bearbeiten1->addMenu(spellingCommands_->Menu());
     ui->Datensatz1->addSeparator()->setObjectName(QStringLiteral("N14"));
     ui->Datensatz1->addAction(checks_->Action());
     // The shortcut works wherever the focus is in the window, like the menu's others.
@@ -214,6 +222,13 @@ void TBorvanFrm::ConnectCommands() {
             Settings::SetInterfaceLanguage(chosen);
         };
     };
+    const auto spelling = [this](std::optional<SpellingLanguage> language) {
+        return [this, language] {
+            spellingCommands_->Choose(language);
+            Settings::SetQuestionLanguage(language);
+        };
+    };
+    using enum SpellingLanguage;
     const Row table[] = {
         // Datei
         {ui->Neu1, {ui->NewButton}, [this] { files_->New(); }},
@@ -237,6 +252,10 @@ void TBorvanFrm::ConnectCommands() {
         // The Paste button follows the clipboard, not the item: it is connected below.
         {ui->Einfgen1, {ui->Einfgen2}, [this] { edits_->Paste(); }},
         {ui->Lschen1, {}, [this] { edits_->Delete(); }},
+        {spellingCommands_->LanguageAction(German), {}, spelling(German)},
+        {spellingCommands_->LanguageAction(English), {}, spelling(English)},
+        {spellingCommands_->LanguageAction(French), {}, spelling(French)},
+        {spellingCommands_->LanguageAction(std::nullopt), {}, spelling(std::nullopt)},
         // Ansicht: each item shows or hides its bar, as it is checked.
         {ui->Symbolleiste1,
          {},
@@ -404,6 +423,7 @@ void TBorvanFrm::RestoreSettings() {
         search_->Dialog().SetOptions(*options);
     files_->SetDialogFolder(Settings::FileDialogFolder());
     recent_->Restore();
+    spellingCommands_->Choose(Settings::QuestionLanguage());
 }
 
 void TBorvanFrm::FormActivate() {
@@ -457,6 +477,7 @@ void TBorvanFrm::Retranslate() {
     UpdateActions();
     CheckLanguage();
     checks_->Retranslate();
+    spellingCommands_->Retranslate();
     prints_->Retranslate();
     exchange_->Retranslate();
     recent_->Retranslate();
@@ -635,6 +656,8 @@ void TBorvanFrm::UpdateActions() {
            open);
     // A file keeps one record.
     enable({ui->Ausgewhltelschen1}, open && n > 1);
+    // The languages whose dictionary is installed.
+    spellingCommands_->EnableLanguages();
 
     const RecordCommands::UndoState state = records_->Undoable();
     ui->Rckgngig1->setEnabled(state.canUndo);

@@ -29,6 +29,8 @@ class RecordCommands;
 class RecoveryCommands;
 class RecordForm;
 class SearchCommands;
+class Spelling;
+class SpellingCommands;
 struct StartRequest;
 
 // The editor's main window: tool bar, menus, the record form and the status bar, and the
@@ -60,6 +62,9 @@ public:
     ExchangeCommands& Exchange() const { return *exchange_; }
     RecoveryCommands& Recovery() const { return *recovery_; }
     DiskChanges& Disk() const { return *disk_; }
+    // The spelling of the form's texts, and its menu and context menu items.
+    Spelling& Spellcheck() const { return *spelling_; }
+    SpellingCommands& SpellingItems() const { return *spellingCommands_; }
 
     // "-k": read by nothing.
     bool ConvertRequested = false;
@@ -148,6 +153,8 @@ private:
     DiskChanges* disk_ = nullptr;           // a child of the window
     SearchCommands* search_ = nullptr;      // a child of the window
     std::unique_ptr<FileCommands> files_;
+    Spelling* spelling_ = nullptr;                  // a child of the window
+    SpellingCommands* spellingCommands_ = nullptr;  // a child of the window
     QSplitter* listSplitter_ = nullptr;
     QuestionList* list_ = nullptr;
     ListCommands* listCommands_ = nullptr;  // a child of the list

@@ -18,6 +18,8 @@ const QString UmlautsKey = QStringLiteral("search/umlauts");
 const QString ScopeKey = QStringLiteral("search/scope");
 const QString FolderKey = QStringLiteral("files/dialogFolder");
 const QString RecentKey = QStringLiteral("files/recent");
+const QString SpellingKey = QStringLiteral("spelling/language");
+const QString SpellingOff = QStringLiteral("off");
 
 }  // namespace
 
@@ -143,4 +145,17 @@ QStringList Settings::RecentFiles() {
 
 void Settings::SetRecentFiles(const QStringList& files) {
     SetValue(RecentKey, files);
+}
+
+std::optional<SpellingLanguage> Settings::QuestionLanguage() {
+    const QString code = Value(SpellingKey).toString();
+    if (code == SpellingOff) return std::nullopt;
+    // A language this version does not know is German, as on a first start.
+    return LanguageOfCode(code.toStdString()).value_or(SpellingLanguage::German);
+}
+
+void Settings::SetQuestionLanguage(std::optional<SpellingLanguage> language) {
+    SetValue(SpellingKey, language ? QString::fromLatin1(LanguageCode(*language).data(),
+                                                         LanguageCode(*language).size())
+                                   : SpellingOff);
 }

@@ -10,6 +10,7 @@
 
 #include "editor/language/Language.h"
 #include "questions/Search.h"
+#include "spelling/Dictionary.h"
 
 // What the editor remembers between runs, in QSettings under the organisation and
 // application names main() sets (on Linux $XDG_CONFIG_HOME/<organisation>/<application>.conf).
@@ -60,6 +61,11 @@ public:
     // The files opened last, the latest first.
     static QStringList RecentFiles();
     static void SetRecentFiles(const QStringList& files);
+
+    // The language of the questions' words for the spelling; none: Aus. German on a first
+    // start.
+    static std::optional<SpellingLanguage> QuestionLanguage();
+    static void SetQuestionLanguage(std::optional<SpellingLanguage> language);
 
     // Any key, for the getters and setters above and those that extend them.
     static QVariant Value(const QString& key, const QVariant& fallback = {});

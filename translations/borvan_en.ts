@@ -1012,6 +1012,100 @@
     </message>
 </context>
 <context>
+    <name>Spelling</name>
+    <message>
+        <source>Das Wörterbuch kann nicht gelesen werden: %1</source>
+        <translation>The dictionary cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Das persönliche Wörterbuch %1 kann nicht gelesen werden.</source>
+        <translation>The personal dictionary %1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingCommands</name>
+    <message>
+        <source>Re&amp;chtschreibung</source>
+        <translation>&amp;Spelling</translation>
+    </message>
+    <message>
+        <source>Wählt die Sprache, in der die Wörter der Fragen geprüft werden</source>
+        <translation>Chooses the language in which the words of the questions are checked</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung mit dem deutschen Wörterbuch</source>
+        <translation>Checks the spelling with the German dictionary</translation>
+    </message>
+    <message>
+        <source>Kein deutsches Wörterbuch gefunden: Installieren Sie das Paket %1</source>
+        <translation>No German dictionary found: install the package %1</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung mit dem englischen Wörterbuch</source>
+        <translation>Checks the spelling with the English dictionary</translation>
+    </message>
+    <message>
+        <source>Kein englisches Wörterbuch gefunden: Installieren Sie das Paket %1</source>
+        <translation>No English dictionary found: install the package %1</translation>
+    </message>
+    <message>
+        <source>&amp;Français</source>
+        <translation>&amp;French</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung mit dem französischen Wörterbuch</source>
+        <translation>Checks the spelling with the French dictionary</translation>
+    </message>
+    <message>
+        <source>Kein französisches Wörterbuch gefunden: Installieren Sie das Paket %1</source>
+        <translation>No French dictionary found: install the package %1</translation>
+    </message>
+    <message>
+        <source>&amp;Aus</source>
+        <translation>&amp;Off</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung nicht</source>
+        <translation>Does not check the spelling</translation>
+    </message>
+    <message>
+        <source>Ersetzt das Wort durch „%1“</source>
+        <translation>Replaces the word with “%1”</translation>
+    </message>
+    <message>
+        <source>(Keine Vorschläge)</source>
+        <translation>(No suggestions)</translation>
+    </message>
+    <message>
+        <source>Das Wörterbuch kennt kein ähnliches Wort</source>
+        <translation>The dictionary knows no similar word</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorieren</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>Unterstreicht das Wort bis zum Ende der Sitzung nicht mehr</source>
+        <translation>No longer underlines the word until the end of the session</translation>
+    </message>
+    <message>
+        <source>Zum &amp;Wörterbuch hinzufügen</source>
+        <translation>&amp;Add to Dictionary</translation>
+    </message>
+    <message>
+        <source>Nimmt das Wort in Ihr persönliches Wörterbuch auf</source>
+        <translation>Adds the word to your personal dictionary</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version %1 für Windows (32-Bit)</source>

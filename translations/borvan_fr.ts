@@ -1012,6 +1012,100 @@
     </message>
 </context>
 <context>
+    <name>Spelling</name>
+    <message>
+        <source>Das Wörterbuch kann nicht gelesen werden: %1</source>
+        <translation>Le dictionnaire ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>Das persönliche Wörterbuch %1 kann nicht gelesen werden.</source>
+        <translation>Le dictionnaire personnel %1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingCommands</name>
+    <message>
+        <source>Re&amp;chtschreibung</source>
+        <translation>Or&amp;thographe</translation>
+    </message>
+    <message>
+        <source>Wählt die Sprache, in der die Wörter der Fragen geprüft werden</source>
+        <translation>Choisit la langue dans laquelle les mots des questions sont vérifiés</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Allemand</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung mit dem deutschen Wörterbuch</source>
+        <translation>Vérifie l&apos;orthographe avec le dictionnaire allemand</translation>
+    </message>
+    <message>
+        <source>Kein deutsches Wörterbuch gefunden: Installieren Sie das Paket %1</source>
+        <translation>Aucun dictionnaire allemand trouvé : installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>A&amp;nglais</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung mit dem englischen Wörterbuch</source>
+        <translation>Vérifie l&apos;orthographe avec le dictionnaire anglais</translation>
+    </message>
+    <message>
+        <source>Kein englisches Wörterbuch gefunden: Installieren Sie das Paket %1</source>
+        <translation>Aucun dictionnaire anglais trouvé : installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>&amp;Français</source>
+        <translation>&amp;Français</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung mit dem französischen Wörterbuch</source>
+        <translation>Vérifie l&apos;orthographe avec le dictionnaire français</translation>
+    </message>
+    <message>
+        <source>Kein französisches Wörterbuch gefunden: Installieren Sie das Paket %1</source>
+        <translation>Aucun dictionnaire français trouvé : installez le paquet %1</translation>
+    </message>
+    <message>
+        <source>&amp;Aus</source>
+        <translation>&amp;Désactivée</translation>
+    </message>
+    <message>
+        <source>Prüft die Rechtschreibung nicht</source>
+        <translation>Ne vérifie pas l&apos;orthographe</translation>
+    </message>
+    <message>
+        <source>Ersetzt das Wort durch „%1“</source>
+        <translation>Remplace le mot par « %1 »</translation>
+    </message>
+    <message>
+        <source>(Keine Vorschläge)</source>
+        <translation>(Aucune suggestion)</translation>
+    </message>
+    <message>
+        <source>Das Wörterbuch kennt kein ähnliches Wort</source>
+        <translation>Le dictionnaire ne connaît aucun mot semblable</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorieren</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>Unterstreicht das Wort bis zum Ende der Sitzung nicht mehr</source>
+        <translation>Ne souligne plus le mot jusqu&apos;à la fin de la session</translation>
+    </message>
+    <message>
+        <source>Zum &amp;Wörterbuch hinzufügen</source>
+        <translation>&amp;Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>Nimmt das Wort in Ihr persönliches Wörterbuch auf</source>
+        <translation>Ajoute le mot à votre dictionnaire personnel</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version %1 für Windows (32-Bit)</source>

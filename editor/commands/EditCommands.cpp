@@ -47,7 +47,11 @@ EditCommands::EditCommands(QWidget& window, RecordForm& form, QMenu& popup)
         e->installEventFilter(this);
         e->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(e, &QWidget::customContextMenuRequested, this,
-                [&popup, e](const QPoint& pos) { popup.exec(e->mapToGlobal(pos)); });
+                [this, &popup, e](const QPoint& pos) {
+                    emit contextMenuOpening(e, pos);
+                    popup.exec(e->mapToGlobal(pos));
+                    emit contextMenuClosed();
+                });
     }
     // The context menu opens on the press, so the release that would report a selection
     // made with the keyboard never reaches the edit: Cut and Copy follow the edit as the

@@ -39,6 +39,10 @@ public:
 
 signals:
     void selectionChanged(const QString& text);
+    // The context menu opens at pos (the edit's coordinates), and is closed again, its
+    // chosen item done.
+    void contextMenuOpening(QLineEdit* edit, const QPoint& pos);
+    void contextMenuClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

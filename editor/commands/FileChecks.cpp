@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QUndoStack>
+#include <utility>
 
 #include "editor/commands/RecordCommands.h"
 #include "editor/document/QuestionDocument.h"
@@ -16,13 +17,14 @@
 #include "platform/Placement.h"
 
 FileChecks::FileChecks(QuestionDocument& document, RecordForm& form, RecordCommands& records,
-                       QWidget& owner)
+                       QWidget& owner, std::function<SpellingCheck*()> spelling)
     : QObject(&owner),
       document_(document),
       form_(form),
       records_(records),
       owner_(owner),
-      action_(new QAction(&owner)) {
+      action_(new QAction(&owner)),
+      spelling_(std::move(spelling)) {
     action_->setObjectName(QStringLiteral("Dateiprfen1"));
     action_->setShortcut(QKeySequence(Qt::Key_F7));
     Retranslate();
@@ -69,12 +71,16 @@ void FileChecks::Check() {
         dialog_ = new TCheckDlg(&owner_);
         connect(dialog_, &TCheckDlg::problemChosen, this,
                 [this](int record, ProblemField field) { GoToProblem(record, field); });
+        connect(dialog_, &TCheckDlg::wordChosen, this,
+                [this](int record, RecordField text, int start, int length) {
+                    GoToWord(record, text, start, length);
+                });
         // Beside the window, where it hides nothing of the record it leads to; later where
         // the user put it.
         dialog_->adjustSize();
         platform::MoveBeside(*dialog_, owner_, &form_);
     }
-    dialog_->ShowProblems(FindProblems(RecordsAsShown()));
+    dialog_->ShowProblems(FindProblems(RecordsAsShown(), spelling_ ? spelling_() : nullptr));
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();
@@ -114,6 +120,15 @@ void FileChecks::GoToProblem(int record, ProblemField field) {
             if (!target && button->isEnabled()) target = button;
         }
         if (target) target->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FileChecks::GoToWord(int record, RecordField text, int start, int length) {
+    platform::RunCommand([&] {
+        if (!document_.isOpen()) return;
+        records_.GoTo(record - 1);
+        owner_.activateWindow();
+        form_.SelectInField(text, start, length);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "questions/FileCheck.h"
@@ -21,8 +22,9 @@ class FileChecks : public QObject {
     Q_OBJECT
 public:
     // owner: the window the problem list belongs to and that a chosen problem is shown in.
+    // spelling: the spelling check the list includes, or none (also when it gives none).
     FileChecks(QuestionDocument& document, RecordForm& form, RecordCommands& records,
-               QWidget& owner);
+               QWidget& owner, std::function<SpellingCheck*()> spelling = {});
 
     // "Datei &prüfen", F7: the window puts it in its menu; it is not connected here.
     QAction* Action() const { return action_; }
@@ -42,11 +44,14 @@ public:
 private:
     std::vector<TQuestionRecord> RecordsAsShown() const;
     void GoToProblem(int record, ProblemField field);
+    // The misspelt word selected in its field.
+    void GoToWord(int record, RecordField text, int start, int length);
 
     QuestionDocument& document_;
     RecordForm& form_;
     RecordCommands& records_;
     QWidget& owner_;
     QAction* action_;
+    std::function<SpellingCheck*()> spelling_;
     QPointer<TCheckDlg> dialog_;
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "platform/Ansi.h"
 #include "questions/Codepage.h"
@@ -12,9 +13,12 @@
 namespace dostext {
 
 // A record or header text as the controls show it.
+inline QString Shown(std::string_view text) {
+    return platform::AnsiToQString(DosToAnsi(text));
+}
 template <std::size_t N>
 QString Shown(const ShortString<N>& field) {
-    return platform::AnsiToQString(DosToAnsi(field.view()));
+    return Shown(field.view());
 }
 
 // A control's text as DOS bytes. Line ends and Ctrl-Z cannot stand in a record or a

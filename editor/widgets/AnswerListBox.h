@@ -2,6 +2,9 @@
 
 #include <QListWidget>
 #include <functional>
+#include <vector>
+
+#include "spelling/LineSpelling.h"
 
 // The answer list of the record form. Answers are reordered by dragging one onto
 // another; the list leaves the move itself to its owner (dragDropHandler), so that one
@@ -24,6 +27,14 @@ public:
 
     // The row under pos (viewport coordinates), or -1 below the last entry.
     int RowAt(const QPoint& pos) const;
+
+    // The misspelt words of an answer, underlined as its row is painted; none without.
+    std::function<std::vector<ShownRange>(const QString& answer)> misspelt;
+    // What the row's underline shows.
+    std::vector<ShownRange> Underlined(int row) const;
+    // The position in the row's text at pos (viewport coordinates), as the row shows it;
+    // -1 off the rows.
+    int TextPositionAt(const QPoint& pos) const;
 
 signals:
     // A key went down while the list has the focus, before the list handles it.

@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kRecordRole = Qt::UserRole;
 constexpr int kFieldRole = Qt::UserRole + 1;
+// A misspelt word's text (-1 for other problems), start and length.
+constexpr int kTextRole = Qt::UserRole + 2;
+constexpr int kStartRole = Qt::UserRole + 3;
+constexpr int kLengthRole = Qt::UserRole + 4;
 
 }  // namespace
 
@@ -63,7 +67,7 @@ void TCheckDlg::changeEvent(QEvent* event) {
              ++row) {
             const Problem& p = problems_[static_cast<std::size_t>(row)];
             QTreeWidgetItem* item = ProblemList->topLevelItem(row);
-            item->setText(1, ProblemFieldCaptionText(FieldOf(p.kind)));
+            item->setText(1, ProblemFieldCaptionText(FieldOf(p)));
             item->setText(2, ProblemTextShown(p));
         }
     }
@@ -88,11 +92,15 @@ void TCheckDlg::ShowProblems(const std::vector<Problem>& problems) {
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(problems.size()));
     for (const Problem& p : problems) {
-        const ProblemField field = FieldOf(p.kind);
+        const ProblemField field = FieldOf(p);
         auto* item = new QTreeWidgetItem(
             {QString::number(p.record), ProblemFieldCaptionText(field), ProblemTextShown(p)});
         item->setData(0, kRecordRole, p.record);
         item->setData(0, kFieldRole, static_cast<int>(field));
+        const bool word = p.kind == ProblemKind::Spelling;
+        item->setData(0, kTextRole, word ? static_cast<int>(p.text) : -1);
+        item->setData(0, kStartRole, static_cast<int>(p.start));
+        item->setData(0, kLengthRole, static_cast<int>(p.length));
         item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
@@ -120,6 +128,11 @@ void TCheckDlg::keyPressEvent(QKeyEvent* event) {
 
 void TCheckDlg::Choose(QTreeWidgetItem* item) {
     if (!item) return;
+    if (const int text = item->data(0, kTextRole).toInt(); text >= 0) {
+        emit wordChosen(item->data(0, kRecordRole).toInt(), static_cast<RecordField>(text),
+                        item->data(0, kStartRole).toInt(), item->data(0, kLengthRole).toInt());
+        return;
+    }
     emit problemChosen(item->data(0, kRecordRole).toInt(),
                        static_cast<ProblemField>(item->data(0, kFieldRole).toInt()));
 }

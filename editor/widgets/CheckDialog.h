@@ -28,6 +28,8 @@ public:
 signals:
     // record counted from 1.
     void problemChosen(int record, ProblemField field);
+    // A misspelt word: its text and place in it (record counted from 1).
+    void wordChosen(int record, RecordField text, int start, int length);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

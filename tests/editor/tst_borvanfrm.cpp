@@ -400,10 +400,11 @@ void TestBorvanFrm::menus_data() {
                                                        "N16",
                                                        "Beenden1"};
     QTest::newRow("Bearbeiten1") << "Bearbeiten1"
-                                 << "&Bearbeiten"
-                                 << QStringList{"Rckgngig1",     "Wiederherstellen1",  "N13",
-                                                "Ausschneiden1", "Kopieren1",          "Einfgen1",
-                                                "N11",           "Dateiinformationen1"};
+                                 << "&Bearbeiten" << QStringList{"Rckgngig1", "Wiederherstellen1",
+                                                                 "N13",       "Ausschneiden1",
+                                                                 "Kopieren1", "Einfgen1",
+                                                                 "N11",       "Dateiinformationen1",
+                                                                 "N17",       "Rechtschreibung1"};
     QTest::newRow("Datensatz1") << "Datensatz1"
                                 << "&Datensatz"
                                 << QStringList{"Erster1",
@@ -441,6 +442,11 @@ void TestBorvanFrm::menus_data() {
                                        "WeitereInfosundUpdates1",
                                        "N5",
                                        "Infober1"};
+    QTest::newRow("Rechtschreibung1")
+        << "Rechtschreibung1"
+        << "Re&chtschreibung"
+        << QStringList{"RechtschreibungDeutsch1", "RechtschreibungEnglish1",
+                       "RechtschreibungFrancais1", "RechtschreibungAus1"};
     QTest::newRow("SpracheLanguage1")
         << "SpracheLanguage1"
         << "&Sprache (Language)" << QStringList{"Deutsch1", "English1", "Franais1"};
@@ -461,8 +467,8 @@ void TestBorvanFrm::menus() {
     for (QAction* a : m->actions())
         names << (a->menu() ? a->menu()->objectName() : a->objectName());
     QCOMPARE(names, items);
-    const QStringList separators = {"N10", "N2", "N1",  "N13", "N11", "N3",  "N6",
-                                    "N7",  "N8", "N12", "N5",  "N14", "N15", "N16"};
+    const QStringList separators = {"N10", "N2",  "N1", "N13", "N11", "N3",  "N6", "N7",
+                                    "N8",  "N12", "N5", "N14", "N15", "N16", "N17"};
     for (QAction* a : m->actions())
         QCOMPARE(a->isSeparator(), separators.contains(a->objectName()));
 

@@ -1,6 +1,7 @@
 // Checking the open file in the window: the statistics in the file information, the
 // problem list of "Datei prüfen" and going to a problem, and the question before an export.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -41,6 +42,8 @@ QStringList Row(const QTreeWidget* list, int row) {
 class TestFileChecks : public QObject, public editortest::MainWindowFixture {
     Q_OBJECT
 
+    QTemporaryDir noDictionaries_;
+
     static QString IndexText(const TBorvanFrm& w) { return Shown(w, "IndexPanel"); }
     static TCheckDlg* OpenList(TBorvanFrm& w) {
         w.activateWindow();
@@ -49,6 +52,14 @@ class TestFileChecks : public QObject, public editortest::MainWindowFixture {
     }
 
 private slots:
+    // The problems here are the file's own: no dictionary is found, so the spelling adds
+    // none (tst_spelling checks those).
+    void initTestCase() {
+        QVERIFY(noDictionaries_.isValid());
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(noDictionaries_.path()));
+        QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/hunspell"))
+            .removeRecursively();
+    }
     void fileInformationShowsTheStatisticsAsOnScreen();
     void newFileKeepsTheGroupOutOfSight();
     void problemListAndGoingToAProblem();
