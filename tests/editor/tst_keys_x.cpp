@@ -89,6 +89,40 @@ private slots:
         QCOMPARE(w->Document().current(), 0);
     }
 
+    // The message of a search that went round, in each language: whole in the hint line and
+    // in the search window, wrapped where it is longer than a line, cut off nowhere.
+    void wrappedSearchMessageShowsWhole() {
+        platform::testing::ScriptedDialogs dialogs;
+        auto w = OpenWindow();
+        QVERIFY(w);
+        SearchDialog& dialog = w->Search().Dialog();
+        auto* hint = W<QLabel>(*w, "HintPanel");
+        const auto showsAll = [](const QLabel* label) {
+            return label->heightForWidth(label->width()) <= label->height() &&
+                   label->visibleRegion().boundingRect() == label->rect();
+        };
+        for (const char* language : {"Deutsch1", "English1", "Franais1"}) {
+            A(*w, language)->trigger();
+            w->Records().GoTo(2);
+            w->activateWindow();
+            QTRY_VERIFY(w->isActiveWindow());
+            RunXdotool({"key", "ctrl+f"});
+            QTRY_VERIFY(dialog.isVisible() && dialog.isActiveWindow());
+            RunXdotool({"key", "ctrl+a"});
+            RunXdotool({"type", "--delay", "40", "Frage 1"});
+            RunXdotool({"key", "Return"});
+            QTRY_COMPARE(w->Document().current(), 0);
+            QTRY_VERIFY(!dialog.Status().isEmpty());
+            auto* status = dialog.findChild<QLabel*>(QStringLiteral("SearchStatus"));
+            QTRY_VERIFY2(showsAll(hint), qPrintable(hint->text()));
+            QTRY_VERIFY2(showsAll(status), qPrintable(status->text()));
+            RunXdotool({"key", "Escape"});
+            QTRY_VERIFY(!dialog.isVisible());
+        }
+        A(*w, "Deutsch1")->trigger();
+        QCOMPARE(dialogs.requestCount(), 0u);
+    }
+
     // F3 and Umschalt+F3 step while the search window has the keyboard.
     void f3FromSearchWindow() {
         platform::testing::ScriptedDialogs dialogs;
