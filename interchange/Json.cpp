@@ -281,6 +281,15 @@ ImportResult ParseJson(std::string_view bytes) {
         p.text = "Byte " + std::to_string(e.byte);
         result.problems.push_back(std::move(p));
         return result;
+    } catch (const Json::exception&) {
+        // Syntax that parses but a number no double holds ("1E400"): the library says where
+        // no more than that, so the file is named.
+        ImportProblem p;
+        p.kind = ImportProblemKind::BadJson;
+        p.place = PlaceKind::File;
+        p.text = "Zahl zu groß";
+        result.problems.push_back(std::move(p));
+        return result;
     }
     JsonReader reader(result);
     const auto records = root.is_object() ? root.find("records") : root.end();

@@ -135,6 +135,9 @@ TEST(JsonTest, ReportsSyntaxAndSchemaFaults) {
           "Datensatz 5: mehr als fünf Antworten",
           "Datensatz 6: „comment“ fehlt oder hat die falsche Art",
           "Datensatz 6, Feld „Antwort a“: 35 Zeichen, höchstens 34"}},
+        // A number beyond every double: a fault of the file, not of the reader.
+        {R"({"records": [], "x": 7.0E000000000000000109677305271205)",
+         {"kein gültiges JSON (Zahl zu groß)"}},
     };
     for (const auto& c : cases) {
         const ImportResult r = ParseJson(c.json);
