@@ -546,44 +546,32 @@ void QuestionDocument::syncWorkRecord() {
     file_->GetRecord(file_->Current);
 }
 
-void QuestionDocument::first() {
+void QuestionDocument::step(const std::function<void(TMireloFile&)>& move) {
     if (!file_) return;
     syncWorkRecord();
-    file_->First();
+    move(*file_);
     emit statusChanged();
     emit recordChanged();
+}
+
+void QuestionDocument::first() {
+    step(&TMireloFile::First);
 }
 
 void QuestionDocument::prior() {
-    if (!file_) return;
-    syncWorkRecord();
-    file_->Prior();
-    emit statusChanged();
-    emit recordChanged();
+    step(&TMireloFile::Prior);
 }
 
 void QuestionDocument::next() {
-    if (!file_) return;
-    syncWorkRecord();
-    file_->Next();
-    emit statusChanged();
-    emit recordChanged();
+    step(&TMireloFile::Next);
 }
 
 void QuestionDocument::last() {
-    if (!file_) return;
-    syncWorkRecord();
-    file_->Last();
-    emit statusChanged();
-    emit recordChanged();
+    step(&TMireloFile::Last);
 }
 
 void QuestionDocument::moveBy(std::int32_t delta) {
-    if (!file_) return;
-    syncWorkRecord();
-    file_->MoveBy(delta);
-    emit statusChanged();
-    emit recordChanged();
+    step([delta](TMireloFile& file) { file.MoveBy(delta); });
 }
 
 void QuestionDocument::moveTo(int index) {

@@ -207,6 +207,8 @@ private:
     void requestStore();
     void syncWorkRecord();
     void updateModified();
+    // A move of the file's own, with the work record synced first and the views told.
+    void step(const std::function<void(TMireloFile&)>& move);
     void showRecord(int index);
     void resetHistory();
     // Before a command on many records: the shown record stored and in the list.
