@@ -250,7 +250,15 @@ void TBorvanFrm::ConnectCommands() {
         {ui->Ausschneiden1, {ui->Ausschneiden2, ui->CutButton}, [this] { edits_->Cut(); }},
         {ui->Kopieren1, {ui->Kopieren2, ui->CopyButton}, [this] { edits_->Copy(); }},
         // The Paste button follows the clipboard, not the item: it is connected below.
-        {ui->Einfgen1, {ui->Einfgen2}, [this] { edits_->Paste(); }},
+        {ui->Einfgen1,
+         {ui->Einfgen2},
+         [this] {
+             // In the question list, as Strg+V there: the clipboard's rows as questions.
+             if (list_->tableHasFocus())
+                 exchange_->PasteRows();
+             else
+                 edits_->Paste();
+         }},
         {ui->Lschen1, {}, [this] { edits_->Delete(); }},
         {spellingCommands_->LanguageAction(German), {}, spelling(German)},
         {spellingCommands_->LanguageAction(English), {}, spelling(English)},

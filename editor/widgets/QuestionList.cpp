@@ -360,6 +360,10 @@ void QuestionList::selectRecords(const std::vector<std::int32_t>& records, std::
     if (currentAt.isValid()) table_->scrollTo(currentAt);
 }
 
+bool QuestionList::tableHasFocus() const {
+    return table_->hasFocus();
+}
+
 QList<int> QuestionList::columnWidths() const {
     QList<int> widths;
     for (int column = 0; column < QuestionListModel::ColumnCount; ++column)

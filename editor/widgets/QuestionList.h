@@ -62,6 +62,8 @@ public:
     void selectRecords(const std::vector<std::int32_t>& records, std::int32_t current);
     // Puts the focus into the filter field with its text selected.
     void focusFilter();
+    // The table of questions has the keyboard (not the filter): Einfügen means rows there.
+    bool tableHasFocus() const;
     // The widths of the columns, for the next start; columns missing from widths keep theirs.
     QList<int> columnWidths() const;
     void setColumnWidths(const QList<int>& widths);

@@ -399,6 +399,7 @@ private slots:
     void pasteRows_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<bool>("inList");
+        QTest::addColumn<bool>("viaMenu");       // Bearbeiten → Einfügen instead of Strg+V
         QTest::addColumn<int>("problemAnswer");  // -1: no problem dialog
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<QString>("undoText");
@@ -410,19 +411,26 @@ private slots:
                                   QStringLiteral("Zweite Frage der Datei")};
         const QStringList pasted = {file[0], QStringLiteral("Neu eins"), QStringLiteral("Neu zwei"),
                                     file[1]};
-        QTest::newRow("rows into the list")
-            << rows << true << -1 << pasted << QStringLiteral("&Rückgängig: 2 Fragen einfügen");
-        QTest::newRow("a bad row, the good ones taken")
-            << bad << true << int(QDialog::Accepted) << pasted
+        QTest::newRow("rows into the list") << rows << true << false << -1 << pasted
+                                            << QStringLiteral("&Rückgängig: 2 Fragen einfügen");
+        QTest::newRow("rows into the list from the menu")
+            << rows << true << true << -1 << pasted
             << QStringLiteral("&Rückgängig: 2 Fragen einfügen");
-        QTest::newRow("a bad row, cancelled")
-            << bad << true << int(QDialog::Rejected) << file << QStringLiteral("&Rückgängig");
-        QTest::newRow("in a field")
-            << rows << false << -1 << file << QStringLiteral("&Rückgängig: Datensatz 1 ändern");
+        QTest::newRow("a bad row, the good ones taken")
+            << bad << true << false << int(QDialog::Accepted) << pasted
+            << QStringLiteral("&Rückgängig: 2 Fragen einfügen");
+        QTest::newRow("a bad row, cancelled") << bad << true << false << int(QDialog::Rejected)
+                                              << file << QStringLiteral("&Rückgängig");
+        QTest::newRow("in a field") << rows << false << false << -1 << file
+                                    << QStringLiteral("&Rückgängig: Datensatz 1 ändern");
+        QTest::newRow("in a field from the menu")
+            << rows << false << true << -1 << file
+            << QStringLiteral("&Rückgängig: Datensatz 1 ändern");
     }
     void pasteRows() {
         QFETCH(QString, clipboard);
         QFETCH(bool, inList);
+        QFETCH(bool, viaMenu);
         QFETCH(int, problemAnswer);
         QFETCH(QStringList, questions);
         QFETCH(QString, undoText);
@@ -440,7 +448,10 @@ private slots:
                                      : static_cast<QWidget*>(Edit(w, "CommentEdit"));
             target->setFocus();
             QTRY_VERIFY(target->hasFocus());
-            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            if (viaMenu)
+                A(w, "Einfgen1")->trigger();
+            else
+                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(dialogs.modals.size(), std::size_t(problemAnswer >= 0 ? 1 : 0));
         }
         if (problemAnswer >= 0)
