@@ -9,10 +9,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
+#include "../print/PdfReadBack.h"
 #include "MainWindowFixture.h"
 #include "editor/BorvanFrm.h"
 #include "editor/commands/PrintCommands.h"
@@ -24,22 +23,8 @@ using platform::testing::ScriptedDialogs;
 
 namespace {
 
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        qWarning() << program << args << p.readAllStandardError();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString PdfText(const QString& pdf) {
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}
-
-int PdfPageCount(const QString& pdf) {
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
+using pdftest::PdfPageCount;
+using pdftest::PdfText;
 
 // The options dialog's script: the scope and solutions chosen, then OK.
 std::function<int(QDialog&)> Options(print::PrintOptions options) {

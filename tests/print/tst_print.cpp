@@ -7,12 +7,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <random>
 
+#include "PdfReadBack.h"
 #include "editor/language/Language.h"
 #include "print/PdfExport.h"
 #include "print/QuestionSheet.h"
@@ -78,27 +78,9 @@ print::PrintJob Job(const TMireloFile& file, bool solutions = true, bool key = f
     return job;
 }
 
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        qWarning() << program << args << p.readAllStandardError();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The pages' texts as pdftotext reads them, in their layout.
-QStringList PdfPages(const QString& pdf) {
-    QStringList pages =
-        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-            .split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
-int PdfPageCount(const QString& pdf) {
-    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
+using pdftest::PdfPageCount;
+using pdftest::PdfPages;
+using pdftest::Run;
 
 // The page (from 0) that holds every given text, -1 when none holds all of them, -2 when
 // one of them is on no page at all.
