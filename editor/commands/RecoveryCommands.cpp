@@ -73,8 +73,12 @@ void RecoveryCommands::Finish() {
     if (!writing_.valid()) return;
     if (!writing_.get()) {
         written_.clear();
-        emit hint(tr("Die Wiederherstellungskopie konnte nicht geschrieben werden."));
+        TellWriteFailed();
     }
+}
+
+void RecoveryCommands::TellWriteFailed() {
+    emit hint(tr("Die Wiederherstellungskopie konnte nicht geschrieben werden."));
 }
 
 QString RecoveryCommands::Folder() {
@@ -138,7 +142,7 @@ void RecoveryCommands::WriteNow() {
                 return written;
             });
     } catch (const std::exception&) {
-        emit hint(tr("Die Wiederherstellungskopie konnte nicht geschrieben werden."));
+        TellWriteFailed();
     }
 }
 

@@ -55,6 +55,8 @@ private:
     QString CurrentCopyPath() const;
     // Waits for the write under way, if any, and tells when it failed.
     void Finish();
+    // Never a message box: the hint line says it.
+    void TellWriteFailed();
 
     QuestionDocument& document_;
     RecordCommands& records_;
