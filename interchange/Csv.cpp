@@ -2,9 +2,15 @@
 
 #include <csv.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -182,25 +188,174 @@ const char* LineEnd(const char* p, const char* end) {
     return cr ? cr : stop;
 }
 
-}  // namespace
+// Splits a line that holds no line break at the separator and converts its cells from UTF-8
+// into DOS text in the same pass: the way nearly every row of a spreadsheet's CSV is read.
+// It leaves a line that needs more to the general reader: one with a quote, a character of
+// three or four bytes, a character that code page 437 lacks, or bytes that are no UTF-8
+// (that reader checks and reports them in their place).
+//
+// It reads 64 bytes at a time: a mask per kind of byte, then a step per character of two
+// bytes and per separator, each without a branch that depends on the text, so the processor
+// seldom has to take back a guess.
+class DosLineSplitter {
+public:
+    bool Split(std::string_view line, char separator) {
+        const std::size_t n = line.size();
+        // DOS text is never longer than its UTF-8, and the copies write up to 64 bytes past
+        // the last character; a line has at most one cell per byte and one more.
+        if (capacity_ < n + kBlock + 1) {
+            capacity_ = std::max(n + kBlock + 1, capacity_ * 2);
+            buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+            ends_ = std::make_unique_for_overwrite<std::size_t[]>(capacity_);
+        }
+        const std::uint8_t* const reverse = DosBytesOfCharacters();
+        const auto* const text = reinterpret_cast<const unsigned char*>(line.data());
+        char* const start = buffer_.get();
+        char* w = start;
+        std::size_t* const ends = ends_.get();
+        std::size_t cells = 0;
+        std::uint64_t leadBefore = 0;  // a first byte ended the block before
+        std::size_t skip = 0;          // its second byte opens this block
+        // Blocks are read where they lie while two whole blocks remain (a character may end
+        // in the next one); the rest from a copy with zeros after it.
+        unsigned char tail[2 * kBlock];
+        for (std::size_t from = 0; from < n; from += kBlock) {
+            const unsigned char* block = text + from;
+            const std::size_t size = std::min(kBlock, n - from);
+            if (from + 2 * kBlock > n) {
+                std::memset(tail, 0, sizeof tail);
+                std::memcpy(tail, block, n - from);
+                block = tail;
+            }
+            Masks m = Classify(block, static_cast<unsigned char>(separator));
+            if (size < kBlock) {
+                const std::uint64_t inside = (std::uint64_t(1) << size) - 1;
+                m.separators &= inside;
+                m.leads &= inside;
+            }
+            // Each first byte is followed by a second and each second byte follows a first;
+            // no quote, and no character of more than two bytes.
+            if ((m.quotes | m.longLeads) != 0 || m.continuations != ((m.leads << 1) | leadBefore))
+                return false;
+            leadBefore = m.leads >> 63;
 
-std::string BuildDelimited(std::span<const TQuestionRecord> records,
-                           const DelimitedOptions& options) {
-    return BuildRows(records, options.separator, options.byteOrderMark, options.header, 1);
-}
+            char* const blockOut = w;
+            std::size_t at = skip;  // the next byte to write
+            for (std::uint64_t leads = m.leads; leads != 0; leads &= leads - 1) {
+                const auto k = static_cast<std::size_t>(std::countr_zero(leads));
+                std::memcpy(w, block + at, kBlock);
+                w += k - at;
+                const std::uint8_t dos = reverse[((block[k] & 0x1F) << 6) | (block[k + 1] & 0x3F)];
+                if (dos == 0) return false;
+                *w++ = static_cast<char>(dos);
+                at = k + 2;
+            }
+            if (at < size) {
+                std::memcpy(w, block + at, kBlock);
+                w += size - at;
+                at = size;
+            }
+            skip = at - size;
+            // A separator's place in the DOS text: its place in the block less the second
+            // bytes before it.
+            for (std::uint64_t separators = m.separators; separators != 0;
+                 separators &= separators - 1) {
+                const int k = std::countr_zero(separators);
+                const std::uint64_t before = (std::uint64_t(1) << k) - 1;
+                ends[cells++] = static_cast<std::size_t>(blockOut - start) +
+                                static_cast<std::size_t>(k) - BitCount(m.continuations & before);
+            }
+        }
+        if (leadBefore != 0) return false;
+        cells_.clear();
+        std::size_t begin = 0;
+        for (std::size_t k = 0; k < cells; ++k) {
+            cells_.emplace_back(start + begin, ends[k] - begin);
+            begin = ends[k] + 1;
+        }
+        cells_.emplace_back(start + begin, static_cast<std::size_t>(w - start) - begin);
+        return true;
+    }
+    std::span<const std::string_view> Cells() const { return cells_; }
 
-std::string BuildTabSeparatedRows(std::span<const TQuestionRecord> records, bool header,
-                                  std::int32_t firstNumber) {
-    return BuildRows(records, '\t', false, header, firstNumber);
-}
+private:
+    static constexpr std::size_t kBlock = 64;
 
-ImportResult ParseDelimited(std::string_view bytes) {
-    ImportResult result;
-    std::string decoded;
-    bytes = DecodedText(bytes, decoded, result);
+    // Without an instruction for it in the processors every build runs on, std::popcount
+    // is a call into the runtime library.
+    static std::size_t BitCount(std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555ULL;
+        x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+        return static_cast<std::size_t>((x * 0x0101010101010101ULL) >> 56);
+    }
+
+    // A bit per byte of a block, byte 0 in bit 0.
+    struct Masks {
+        std::uint64_t separators, quotes, leads, longLeads, continuations;
+    };
+
+#if defined(__SSE2__)
+    static Masks Classify(const unsigned char* block, unsigned char separator) {
+        const __m128i separators = _mm_set1_epi8(static_cast<char>(separator));
+        const __m128i quotes = _mm_set1_epi8('"');
+        // As signed bytes: second bytes (0x80 to 0xBF) lie below -64, first bytes from it to
+        // -1, and those of the longer characters (0xE0 and up) from -32.
+        const __m128i belowLeads = _mm_set1_epi8(-65);
+        const __m128i belowLongLeads = _mm_set1_epi8(-33);
+        const __m128i zero = _mm_setzero_si128();
+        Masks m{};
+        for (int part = 0; part < 4; ++part) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
+            const __m128i high = _mm_cmplt_epi8(bytes, zero);
+            const __m128i leads = _mm_and_si128(high, _mm_cmpgt_epi8(bytes, belowLeads));
+            const __m128i longLeads = _mm_and_si128(high, _mm_cmpgt_epi8(bytes, belowLongLeads));
+            const auto bits = [&](__m128i v) {
+                return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(v)))
+                       << (16 * part);
+            };
+            m.separators |= bits(_mm_cmpeq_epi8(bytes, separators));
+            m.quotes |= bits(_mm_cmpeq_epi8(bytes, quotes));
+            m.leads |= bits(leads);
+            m.longLeads |= bits(longLeads);
+            m.continuations |= bits(_mm_andnot_si128(leads, high));
+        }
+        return m;
+    }
+#else
+    static Masks Classify(const unsigned char* block, unsigned char separator) {
+        Masks m{};
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const unsigned char c = block[k];
+            const std::uint64_t bit = std::uint64_t(1) << k;
+            m.separators |= c == separator ? bit : 0;
+            m.quotes |= c == '"' ? bit : 0;
+            m.leads |= c >= 0xC0 ? bit : 0;
+            m.longLeads |= c >= 0xE0 ? bit : 0;
+            m.continuations |= (c & 0xC0) == 0x80 ? bit : 0;
+        }
+        return m;
+    }
+#endif
+
+    std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<std::size_t[]> ends_;
+    std::size_t capacity_ = 0;
+    std::vector<std::string_view> cells_;
+};
+
+// Reads the rows of UTF-8 text. False at the first byte that is no UTF-8; result is then
+// half filled and to be thrown away.
+bool ParseUtf8(std::string_view bytes, ImportResult& result, DelimitedReading reading) {
     // Room for a question per line, up to what a question file holds.
-    result.records.reserve(std::min<std::size_t>(
-        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1, MaxRecords));
+    std::size_t lines = 1;
+    for (const char* at = bytes.data(); lines < MaxRecords; ++at, ++lines) {
+        at = static_cast<const char*>(
+            std::memchr(at, '\n', static_cast<std::size_t>(bytes.data() + bytes.size() - at)));
+        if (at == nullptr) break;
+    }
+    result.records.reserve(lines);
     TableReader table(result);
     RowCollector collector{table, {}, {}};
     csv_parser parser;
@@ -212,7 +367,9 @@ ImportResult ParseDelimited(std::string_view bytes) {
 
     // A line without a quote holds its fields as they stand, split at the separator; only
     // lines with quotes need libcsv, which then reads on until their row has ended (a quoted
-    // field may hold line breaks).
+    // field may hold line breaks). The lines not read by the splitter, which checks the UTF-8
+    // as it converts, are checked as a whole.
+    DosLineSplitter splitter;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     std::vector<std::string_view> cells;
@@ -222,6 +379,16 @@ ImportResult ParseDelimited(std::string_view bytes) {
         const char* next = stop == end ? end : stop + 1;
         if (next != end && *stop == '\r' && *next == '\n') ++next;
         const std::string_view line(p, static_cast<std::size_t>(stop - p));
+        if (!inLibcsv && table.Started() && reading == DelimitedReading::Fast) {
+            if (splitter.Split(line, separator)) {
+                ++collector.row;
+                collector.lastEnd = '\n';
+                table.DosRow(collector.row, splitter.Cells());
+                p = next;
+                continue;
+            }
+        }
+        if (!IsValidUtf8(std::string_view(p, static_cast<std::size_t>(next - p)))) return false;
         if (inLibcsv || line.find('"') != std::string_view::npos) {
             const std::int32_t before = collector.row;
             const std::size_t size = static_cast<std::size_t>(next - p);
@@ -248,5 +415,28 @@ ImportResult ParseDelimited(std::string_view bytes) {
         p = next;
     }
     csv_fini(&parser, OnField, OnRowEnd, &collector);
+    return true;
+}
+
+}  // namespace
+
+std::string BuildDelimited(std::span<const TQuestionRecord> records,
+                           const DelimitedOptions& options) {
+    return BuildRows(records, options.separator, options.byteOrderMark, options.header, 1);
+}
+
+std::string BuildTabSeparatedRows(std::span<const TQuestionRecord> records, bool header,
+                                  std::int32_t firstNumber) {
+    return BuildRows(records, '\t', false, header, firstNumber);
+}
+
+ImportResult ParseDelimited(std::string_view bytes, DelimitedReading reading) {
+    bytes = WithoutByteOrderMark(bytes);
+    ImportResult result;
+    if (ParseUtf8(bytes, result, reading)) return result;
+    // Not UTF-8: what spreadsheet programs on Windows write as CSV.
+    result = ImportResult();
+    const std::string decoded = ReadAsWindows1252(bytes, result);
+    ParseUtf8(decoded, result, reading);
     return result;
 }

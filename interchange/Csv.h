@@ -28,4 +28,9 @@ std::string BuildTabSeparatedRows(std::span<const TQuestionRecord> records, bool
 // Reads delimited text: the separator (',', ';' or tab) found from the first line, with or
 // without a byte-order mark, CR LF or LF; text that is not valid UTF-8 is read as
 // Windows-1252 and a notice says so. Also what the question list pastes.
-ImportResult ParseDelimited(std::string_view bytes);
+// Plain rows (no quote, every character in code page 437) are split and converted in one
+// pass; General reads every row the way the others are read, which tests hold that pass
+// against.
+enum class DelimitedReading { Fast, General };
+ImportResult ParseDelimited(std::string_view bytes,
+                            DelimitedReading reading = DelimitedReading::Fast);

@@ -229,7 +229,7 @@ ImportResult ImportFromFile(TMireloFile file) {
     return result;
 }
 
-TMireloFile FileFromImport(const ImportResult& result) {
+TMireloFile FileFromImport(ImportResult result) {
     TMireloFile file;
     if (result.hasHeader) {
         file.Title = result.Title;
@@ -237,7 +237,7 @@ TMireloFile FileFromImport(const ImportResult& result) {
         file.CopyrightInfo = result.CopyrightInfo;
         file.ExtraText = result.ExtraText;
     }
-    file.Records = result.records;
+    file.Records = std::move(result.records);
     for (std::size_t i = 0; i < file.Records.size(); ++i)
         file.Records[i].Number = static_cast<std::int32_t>(i);
     if (!file.Records.empty()) file.GetRecord(0);

@@ -53,5 +53,6 @@ std::vector<ImportProblem> WriteExchangeFile(const TMireloFile& file, std::strin
 
 // A question file read whole as an import: its header and records.
 ImportResult ImportFromFile(TMireloFile file);
-// The result's questions as a file of their own: its header where it brought one.
-TMireloFile FileFromImport(const ImportResult& result);
+// The result's questions as a file of their own: its header where it brought one. Given a
+// result that is done with, the questions move instead of being copied.
+TMireloFile FileFromImport(ImportResult result);

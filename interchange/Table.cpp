@@ -226,7 +226,21 @@ void TableReader::Row(std::int32_t row, std::span<const std::string_view> cells)
         columns_.assign(TableColumns.begin(), TableColumns.end());
         rightAnswerColumn_ = true;
     }
-    Question(row, cells);
+    Question(row, cells, false);
+}
+
+void TableReader::DosRow(std::int32_t row, std::span<const std::string_view> cells) {
+    if (IsEmptyRow(cells)) return;
+    Question(row, cells, true);
+}
+
+std::string_view TableReader::Utf8(std::string_view cell, bool dos) {
+    if (!dos || std::all_of(cell.begin(), cell.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return cell;
+    utf8_.clear();
+    AppendDosAsUtf8(utf8_, cell);
+    return utf8_;
 }
 
 void TableReader::Header(std::int32_t row, std::span<const std::string_view> cells) {
@@ -259,20 +273,25 @@ void TableReader::Header(std::int32_t row, std::span<const std::string_view> cel
 }
 
 bool TableReader::Text(std::int32_t row, ExchangeColumn column, std::string_view cell,
-                       TQuestionRecord& r) {
-    // Two scans of the whole cell: find_first_of would look up each byte in the set with a
-    // call of its own.
-    if (column != C::Question && (std::memchr(cell.data(), '\n', cell.size()) != nullptr ||
-                                  std::memchr(cell.data(), '\r', cell.size()) != nullptr)) {
-        Problem(ImportProblemKind::LineBreak, row, column);
-        return false;
-    }
-    dos_.clear();
-    if (!AppendUtf8AsDos(dos_, cell, bad_)) {
-        Problem(ImportProblemKind::BadCharacter, row, column, bad_);
-        return false;
+                       TQuestionRecord& r, bool dos) {
+    std::string_view text = cell;
+    if (!dos) {
+        // Two scans of the whole cell: find_first_of would look up each byte in the set with
+        // a call of its own.
+        if (column != C::Question && (std::memchr(cell.data(), '\n', cell.size()) != nullptr ||
+                                      std::memchr(cell.data(), '\r', cell.size()) != nullptr)) {
+            Problem(ImportProblemKind::LineBreak, row, column);
+            return false;
+        }
+        dos_.clear();
+        if (!AppendUtf8AsDos(dos_, cell, bad_)) {
+            Problem(ImportProblemKind::BadCharacter, row, column, bad_);
+            return false;
+        }
+        text = dos_;
     }
     if (column == C::Question) {
+        if (dos) dos_.assign(cell);
         // A spreadsheet's line break may be CR LF or a lone CR as well.
         std::size_t w = 0;
         for (std::size_t i = 0; i < dos_.size(); ++i) {
@@ -293,16 +312,16 @@ bool TableReader::Text(std::int32_t row, ExchangeColumn column, std::string_view
     }
     const RecordField field = FieldOfColumn(column);
     const std::size_t capacity = FieldCapacity(field);
-    if (dos_.size() > capacity) {
-        Problem(ImportProblemKind::TooLong, row, column, {}, static_cast<std::int64_t>(dos_.size()),
+    if (text.size() > capacity) {
+        Problem(ImportProblemKind::TooLong, row, column, {}, static_cast<std::int64_t>(text.size()),
                 static_cast<std::int64_t>(capacity));
         return false;
     }
-    SetFieldText(r, field, dos_);
+    SetFieldText(r, field, text);
     return true;
 }
 
-void TableReader::Question(std::int32_t row, std::span<const std::string_view> cells) {
+void TableReader::Question(std::int32_t row, std::span<const std::string_view> cells, bool dos) {
     CountQuestion(seen_);
     if (!rightAnswerColumn_) {
         // The header's missing column is reported once; no row can be taken without it.
@@ -310,7 +329,8 @@ void TableReader::Question(std::int32_t row, std::span<const std::string_view> c
         return;
     }
     const std::size_t before = result_.problems.size();
-    TQuestionRecord r;
+    // Made in its place: most rows are taken, and a row with problems is taken back.
+    TQuestionRecord& r = result_.records.emplace_back(uninitialized);
     r.Level = 'A';
     bool right = false;
     std::size_t lastFilled = 0;
@@ -323,24 +343,26 @@ void TableReader::Question(std::int32_t row, std::span<const std::string_view> c
             case C::Number:
                 break;
             case C::Level:
-                if (const std::optional<char> level = LevelFromCell(cell))
+                if (const std::optional<char> level = LevelFromCell(Utf8(cell, dos)))
                     r.Level = *level;
                 else
-                    Problem(ImportProblemKind::UnknownLevel, row, column, std::string(cell));
+                    Problem(ImportProblemKind::UnknownLevel, row, column,
+                            std::string(Utf8(cell, dos)));
                 break;
             case C::RightAnswer: {
                 if (Trimmed(cell).empty()) break;
-                if (const std::optional<char> code = RightAnswerFromCell(cell)) {
+                if (const std::optional<char> code = RightAnswerFromCell(Utf8(cell, dos))) {
                     r.RightAnswer = *code;
                     right = true;
                 } else {
-                    Problem(ImportProblemKind::UnknownRightAnswer, row, column, std::string(cell));
+                    Problem(ImportProblemKind::UnknownRightAnswer, row, column,
+                            std::string(Utf8(cell, dos)));
                     right = true;  // said once is enough
                 }
                 break;
             }
             default:
-                if (!cell.empty()) Text(row, column, cell, r);
+                if (!cell.empty()) Text(row, column, cell, r, dos);
         }
     }
     if (lastFilled > columns_.size())
@@ -351,9 +373,9 @@ void TableReader::Question(std::int32_t row, std::span<const std::string_view> c
         Problem(ImportProblemKind::MissingRightAnswer, row, C::RightAnswer);
     }
     if (result_.problems.size() != before) {
+        result_.records.pop_back();
         ++result_.rejected;
         return;
     }
-    r.Number = static_cast<std::int32_t>(result_.records.size());
-    result_.records.push_back(r);
+    r.Number = static_cast<std::int32_t>(result_.records.size() - 1);
 }

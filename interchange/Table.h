@@ -49,18 +49,27 @@ public:
     explicit TableReader(ImportResult& result) : result_(result) {}
     // row: the row's number in the file, from 1; cells: UTF-8.
     void Row(std::int32_t row, std::span<const std::string_view> cells);
+    // Whether the first row has been read: from then on rows may come as DOS text.
+    bool Started() const { return started_; }
+    // A row after the first whose cells a reader has already converted into DOS text (no line
+    // breaks, every character in code page 437): it takes what Row takes, without converting
+    // the texts again.
+    void DosRow(std::int32_t row, std::span<const std::string_view> cells);
 
 private:
     void Header(std::int32_t row, std::span<const std::string_view> cells);
-    void Question(std::int32_t row, std::span<const std::string_view> cells);
+    void Question(std::int32_t row, std::span<const std::string_view> cells, bool dos);
+    // The cell as UTF-8, for the rules and problem texts that read it so.
+    std::string_view Utf8(std::string_view cell, bool dos);
     void Problem(ImportProblemKind kind, std::int32_t row, ExchangeColumn column,
                  std::string text = {}, std::int64_t count = 0, std::int64_t limit = 0);
-    bool Text(std::int32_t row, ExchangeColumn column, std::string_view cell, TQuestionRecord& r);
+    bool Text(std::int32_t row, ExchangeColumn column, std::string_view cell, TQuestionRecord& r,
+              bool dos);
 
     ImportResult& result_;
     bool started_ = false;
     std::vector<ExchangeColumn> columns_;  // by cell; None for a column that is not read
     bool rightAnswerColumn_ = false;
     std::int32_t seen_ = 0;
-    std::string dos_, bad_;
+    std::string dos_, bad_, utf8_;
 };

@@ -29,9 +29,9 @@ const std::array<Utf8Char, 256>& DosTable() {
     return table;
 }
 
-// The DOS byte for every character of the Basic Multilingual Plane; 0 where code page 437
-// has none (the NUL character itself is ASCII and never looked up here).
-const std::uint8_t* ReverseTable() {
+}  // namespace
+
+const std::uint8_t* DosBytesOfCharacters() {
     static const std::unique_ptr<std::uint8_t[]> table = [] {
         auto t = std::make_unique<std::uint8_t[]>(0x10000);
         const auto& dos = DosTable();
@@ -49,6 +49,8 @@ const std::uint8_t* ReverseTable() {
     }();
     return table.get();
 }
+
+namespace {
 
 // Decodes the sequence at text[i] and advances i past it; 0xFFFFFFFF when malformed
 // (overlong forms, surrogates and values past U+10FFFF included).
@@ -81,6 +83,28 @@ constexpr char16_t kWindows1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+constexpr int NotInDos = -1;
+constexpr int Malformed = -2;
+
+// The DOS byte of the character that starts with a byte of 0x80 or more at text[i], i moved
+// past it; NotInDos when code page 437 lacks it, Malformed when it is no UTF-8.
+int Utf8CharAsDos(std::string_view text, std::size_t& i, const std::uint8_t* reverse) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    char32_t cp;
+    // Two bytes (the umlauts and most of the code page) decoded here; the rest as Decode
+    // checks them.
+    if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+        cp = (static_cast<char32_t>(lead & 0x1F) << 6) |
+             (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+        i += 2;
+    } else {
+        cp = Decode(text, i);
+        if (cp == 0xFFFFFFFF) return Malformed;
+    }
+    return cp < 0x10000 && reverse[cp] != 0 ? reverse[cp] : NotInDos;
+}
 
 bool AllAscii(const char* p, std::size_t n) {
     std::uint64_t bits = 0;
@@ -132,7 +156,7 @@ bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad) 
         out.append(utf8);
         return true;
     }
-    const std::uint8_t* reverse = ReverseTable();
+    const std::uint8_t* reverse = DosBytesOfCharacters();
     // A DOS byte per character: never more bytes than the UTF-8 has, so the text is written
     // into room made once.
     const std::size_t start = out.size();
@@ -154,21 +178,13 @@ bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad) 
             continue;
         }
         const std::size_t begin = i;
-        char32_t cp;
-        // Two bytes (the umlauts and most of the code page) decoded here; the rest as
-        // Decode checks them.
-        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < utf8.size() && (text[i + 1] & 0xC0) == 0x80) {
-            cp = (static_cast<char32_t>(lead & 0x1F) << 6) | (text[i + 1] & 0x3F);
-            i += 2;
-        } else {
-            cp = Decode(utf8, i);
-        }
-        if (cp < 0x10000 && reverse[cp] != 0) {
-            *w++ = static_cast<char>(reverse[cp]);
+        const int dos = Utf8CharAsDos(utf8, i, reverse);
+        if (dos >= 0) {
+            *w++ = static_cast<char>(dos);
             continue;
         }
         out.resize(static_cast<std::size_t>(w - out.data()));
-        bad = cp == 0xFFFFFFFF ? std::string("\xEF\xBF\xBD")
+        bad = dos == Malformed ? std::string("\xEF\xBF\xBD")
                                : std::string(utf8.substr(begin, i - begin));
         return false;
     }

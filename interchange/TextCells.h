@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ char* PutDosAsUtf8(char* out, std::string_view dos);
 bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad);
 
 bool IsValidUtf8(std::string_view text);
+
+// The DOS byte of every character of the Basic Multilingual Plane, 0 where code page 437
+// has none (NUL is ASCII and never looked up): for readers that convert as they split.
+const std::uint8_t* DosBytesOfCharacters();
+
 // Every byte of Windows-1252 as its character; the five bytes it leaves undefined as the
 // control characters of the same number, as Windows itself reads them.
 std::string Windows1252ToUtf8(std::string_view text);

@@ -10,12 +10,21 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::string_view DecodedText(std::string_view bytes, std::string& storage, ImportResult& result) {
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
     if (bytes.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark)
         bytes.remove_prefix(Utf8ByteOrderMark.size());
-    if (IsValidUtf8(bytes)) return bytes;
-    storage = Windows1252ToUtf8(bytes);
+    return bytes;
+}
+
+std::string ReadAsWindows1252(std::string_view bytes, ImportResult& result) {
     result.notices.push_back(MakeProblem(ImportProblemKind::ReadAsWindows1252, PlaceKind::File, 0));
+    return Windows1252ToUtf8(bytes);
+}
+
+std::string_view DecodedText(std::string_view bytes, std::string& storage, ImportResult& result) {
+    bytes = WithoutByteOrderMark(bytes);
+    if (IsValidUtf8(bytes)) return bytes;
+    storage = ReadAsWindows1252(bytes, result);
     return storage;
 }
 

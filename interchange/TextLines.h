@@ -19,6 +19,9 @@ struct TextLine {
 // The text with a byte-order mark taken off; text that is not valid UTF-8 is read as
 // Windows-1252 into storage, with a notice in result.
 std::string_view DecodedText(std::string_view bytes, std::string& storage, ImportResult& result);
+// The parts of that for a reader that checks the UTF-8 as it goes.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
+std::string ReadAsWindows1252(std::string_view bytes, ImportResult& result);
 
 // Takes off a byte-order mark, reads text that is not valid UTF-8 as Windows-1252 (with a
 // notice in result), and splits at LF, CR LF or CR. storage keeps the decoded text.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "Fixture.h"
 #include "interchange/Csv.h"
@@ -61,6 +62,83 @@ TEST(TableTest, ReadsWindows1252AndSaysSo) {
     EXPECT_EQ(Messages(r.notices),
               std::vector<std::string>{
                   "Die Datei ist kein gültiges UTF-8 und wurde als Windows-1252 gelesen"});
+}
+
+// Random files of what spreadsheets and careless hands put into CSV: umlauts, characters of
+// two, three and four bytes with and without a DOS byte, bytes that are no UTF-8, quotes,
+// every separator and line end, runs long enough to cross the one-pass reader's blocks. The
+// one-pass reader must give exactly what the general reader gives, fault for fault.
+TEST(TableTest, ReadsPlainRowsInOnePassExactlyAsTheGeneralReaderDoes) {
+    const std::vector<std::string_view> text = {
+        "Frage",    "Antwort", " ", "K\xC3\xB6ln", "\xC3\xA4",      "\xC3\x9F", "\xC3\xA9",
+        "\xCE\xA9", "a",       "B", "r",           "Alles richtig", "16"};
+    const std::vector<std::string_view> rare = {"\xC5\x91",      // two bytes, not in code page 437
+                                                "\xE2\x94\x82",  // three bytes, in it
+                                                "\xE2\x89\xA5",  // three bytes, in it
+                                                "\xE2\x82\xAC",  // three bytes, not in it
+                                                "\xF0\x9F\x98\x80",  // four bytes
+                                                "\"",
+                                                "\"\"",
+                                                ",",
+                                                "\t",
+                                                "\r",
+                                                "\n",
+                                                "\r\n"};
+    const std::vector<std::string_view> broken = {"\x80",         "\xC3",     "\xC0\x80", "\xFF",
+                                                  "\xED\xA0\x80", "\xE2\x82", "\xC3\xC3"};
+    for (unsigned seed = 1; seed <= 600; ++seed) {
+        std::mt19937 random(seed);
+        auto chance = [&](unsigned percent) { return random() % 1000 < percent * 10; };
+        std::string file;
+        if (chance(60)) file += kHeader;
+        const char separator = chance(70) ? ';' : (chance(50) ? ',' : '\t');
+        if (file.empty() && chance(30)) file += "\xEF\xBB\xBF";
+        const unsigned rows = random() % 12;
+        const bool mayBreak = chance(25);
+        for (unsigned row = 0; row < rows; ++row) {
+            const unsigned cells = 1 + random() % 14;
+            for (unsigned cell = 0; cell < cells; ++cell) {
+                if (cell != 0) file += separator;
+                const unsigned pieces = random() % 7;
+                for (unsigned piece = 0; piece < pieces; ++piece) {
+                    if (mayBreak && chance(1))
+                        file += broken[random() % broken.size()];
+                    else if (chance(3))
+                        file += rare[random() % rare.size()];
+                    else if (chance(4))
+                        file += std::string(40 + random() % 60, 'x');
+                    else
+                        file += text[random() % text.size()];
+                }
+            }
+            file += chance(80) ? "\r\n" : (chance(80) ? "\n" : "\r");
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const ImportResult fast = ParseDelimited(file);
+        const ImportResult general = ParseDelimited(file, DelimitedReading::General);
+        EXPECT_EQ(fast.records, general.records);
+        EXPECT_EQ(fast.problems, general.problems);
+        EXPECT_EQ(fast.notices, general.notices);
+        EXPECT_EQ(fast.rejected, general.rejected);
+    }
+    // Each of them at every place around the blocks' ends, alone or as the row's last byte:
+    // a first byte without its second (0xCF and 0 would read as π), a character split over
+    // two blocks, a separator and a quote.
+    for (const std::string_view piece : {"\xCF", "\xC3\xB6", ";", "\"", "\xE2\x94\x82"}) {
+        for (std::size_t at = 0; at < 200; ++at) {
+            for (const bool last : {false, true}) {
+                std::string row = "1;A;" + std::string(at, 'x') + std::string(piece);
+                if (!last) row += "y;;;;b;c;;;;a";
+                SCOPED_TRACE(row);
+                const std::string file = std::string(kHeader) + row + "\r\n";
+                const ImportResult fast = ParseDelimited(file);
+                const ImportResult general = ParseDelimited(file, DelimitedReading::General);
+                EXPECT_EQ(fast.records, general.records);
+                EXPECT_EQ(fast.problems, general.problems);
+                EXPECT_EQ(fast.notices, general.notices);
+            }
+        }
+    }
 }
 
 TEST(TableTest, ReportsEveryFaultWithItsPlaceAndTakesNothingOfABadRow) {
