@@ -364,6 +364,98 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 0u);
     }
 
+    // Importieren, Exportieren als and Als PDF exportieren open where their last file came from
+    // or went, also at the next start; before that the exports propose the open file's name
+    // in its folder, else each opens in the folder the file dialogs share; a folder that is
+    // gone gives way to the next. Öffnen's folder stays its own.
+    void ownDialogFolders_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("extension");  // of the name proposed; none: no name
+        QTest::newRow("Importieren") << "Importieren1"
+                                     << "";
+        QTest::newRow("Exportieren als") << "Exportierenals1"
+                                         << "csv";
+        QTest::newRow("Als PDF exportieren") << "PdfExportieren1"
+                                             << "pdf";
+    }
+    void ownDialogFolders() {
+        QFETCH(QString, item);
+        QFETCH(QString, extension);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir folders(root.path());
+        for (const char* name : {"geteilt", "dateien", "ziel"}) QVERIFY(folders.mkdir(name));
+        const QString shared = folders.filePath(QStringLiteral("geteilt"));
+        const QString files = folders.filePath(QStringLiteral("dateien"));
+        const QString target = folders.filePath(QStringLiteral("ziel"));
+        Settings::SetFileDialogFolder(shared);
+        const bool exports = !extension.isEmpty();
+        const auto open = [&](TBorvanFrm& w, const char* name) {
+            const QString path = files + QLatin1Char('/') + QString::fromLatin1(name);
+            editortest::WriteQuestionFile(path, {{'a', 'a', "Frage", "", "", "", {"A", "B"}}});
+            return w.Files().LoadFile(path);
+        };
+        // The dialog as the item asks for it, answered with chosen (none: cancelled).
+        const auto ask = [&](TBorvanFrm& w, const QString& chosen) {
+            ScriptedDialogs dialogs;
+            if (item == QLatin1String("PdfExportieren1"))  // the print options first
+                dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
+            if (chosen.isEmpty())
+                dialogs.fileAnswers.push_back(std::nullopt);
+            else
+                dialogs.fileAnswers.push_back(FileAnswer{chosen});
+            A(w, item.toLatin1().constData())->trigger();
+            return dialogs.fileDialogs.empty() ? platform::FileDialogState{}
+                                               : dialogs.fileDialogs[0].state;
+        };
+        const auto proposed = [&](const QString& folder, const char* base) {
+            return exports ? folder + QLatin1Char('/') + QString::fromLatin1(base) +
+                                 QLatin1Char('.') + extension
+                           : QString();
+        };
+
+        // First use: the open file's folder and name for an export, the shared folder for
+        // an import.
+        QString chosen = target + QStringLiteral("/neu.") + (exports ? extension : "csv");
+        if (!exports) {
+            QFile csv(chosen);
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("Stufe;Frage 1;Antwort a;Antwort b;Richtige Antwort\r\nA;Neu;ja;nein;a\r\n");
+        }
+        {
+            TBorvanFrm w;
+            QVERIFY(open(w, "quiz.v2.qfd"));
+            platform::FileDialogState state = ask(w, chosen);
+            QCOMPARE(state.folder, exports ? files : shared);
+            QCOMPARE(state.fileName, proposed(files, "quiz.v2"));
+            QVERIFY(QFileInfo(chosen).isFile());
+            // Within the run too, as Öffnen's folder is.
+            state = ask(w, {});
+            QCOMPARE(state.folder, target);
+            QCOMPARE(state.fileName, proposed(target, "quiz.v2"));
+        }
+        QCOMPARE(Settings::FileDialogFolder(), shared);
+
+        // The next start, another file open: the folder the last file was chosen in.
+        TBorvanFrm next;
+        next.RestoreSettings();
+        QCOMPARE(next.Files().OpenDialog1.folder, shared);
+        QVERIFY(open(next, "anders.qfd"));
+        platform::FileDialogState state = ask(next, {});
+        QCOMPARE(state.folder, target);
+        QCOMPARE(state.fileName, proposed(target, "anders"));
+
+        // That folder gone, then the open file's too.
+        QVERIFY(QDir(target).removeRecursively());
+        state = ask(next, {});
+        QCOMPARE(state.folder, exports ? files : shared);
+        QCOMPARE(state.fileName, proposed(files, "anders"));
+        QVERIFY(QDir(files).removeRecursively());
+        state = ask(next, {});
+        QCOMPARE(state.folder, shared);
+        QCOMPARE(state.fileName, proposed(shared, "anders"));
+    }
+
     // Enter in the answer edit adds the answer while the add button is enabled.
     void enterAddsAnswer() {
         TBorvanFrm w;
