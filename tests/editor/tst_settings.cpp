@@ -395,8 +395,9 @@ private slots:
             editortest::WriteQuestionFile(path, {{'a', 'a', "Frage", "", "", "", {"A", "B"}}});
             return w.Files().LoadFile(path);
         };
-        // The dialog as the item asks for it, answered with chosen (none: cancelled).
-        const auto ask = [&](TBorvanFrm& w, const QString& chosen) {
+        // The folder and name the dialog is asked with, when the item is used and the dialog
+        // answered with chosen (none: cancelled).
+        const auto proposal = [&](TBorvanFrm& w, const QString& chosen = {}) {
             ScriptedDialogs dialogs;
             if (item == QLatin1String("PdfExportieren1"))  // the print options first
                 dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
@@ -405,18 +406,20 @@ private slots:
             else
                 dialogs.fileAnswers.push_back(FileAnswer{chosen});
             A(w, item.toLatin1().constData())->trigger();
-            return dialogs.fileDialogs.empty() ? platform::FileDialogState{}
-                                               : dialogs.fileDialogs[0].state;
+            if (dialogs.fileDialogs.empty()) return QStringLiteral("no dialog");
+            const platform::FileDialogState& state = dialogs.fileDialogs[0].state;
+            return state.folder + QStringLiteral(" | ") + state.fileName;
         };
-        const auto proposed = [&](const QString& folder, const char* base) {
-            return exports ? folder + QLatin1Char('/') + QString::fromLatin1(base) +
-                                 QLatin1Char('.') + extension
-                           : QString();
+        // In folder, with the open file's base name for an export.
+        const auto expected = [&](const QString& folder, const char* base) {
+            return folder + QStringLiteral(" | ") +
+                   (exports ? folder + QLatin1Char('/') + QString::fromLatin1(base) +
+                                  QLatin1Char('.') + extension
+                            : QString());
         };
 
-        // First use: the open file's folder and name for an export, the shared folder for
-        // an import.
-        QString chosen = target + QStringLiteral("/neu.") + (exports ? extension : "csv");
+        // First use: the open file's folder for an export, the shared folder for an import.
+        const QString chosen = target + QStringLiteral("/neu.") + (exports ? extension : "csv");
         if (!exports) {
             QFile csv(chosen);
             QVERIFY(csv.open(QIODevice::WriteOnly));
@@ -425,14 +428,10 @@ private slots:
         {
             TBorvanFrm w;
             QVERIFY(open(w, "quiz.v2.qfd"));
-            platform::FileDialogState state = ask(w, chosen);
-            QCOMPARE(state.folder, exports ? files : shared);
-            QCOMPARE(state.fileName, proposed(files, "quiz.v2"));
+            QCOMPARE(proposal(w, chosen), expected(exports ? files : shared, "quiz.v2"));
             QVERIFY(QFileInfo(chosen).isFile());
             // Within the run too, as Öffnen's folder is.
-            state = ask(w, {});
-            QCOMPARE(state.folder, target);
-            QCOMPARE(state.fileName, proposed(target, "quiz.v2"));
+            QCOMPARE(proposal(w), expected(target, "quiz.v2"));
         }
         QCOMPARE(Settings::FileDialogFolder(), shared);
 
@@ -441,19 +440,13 @@ private slots:
         next.RestoreSettings();
         QCOMPARE(next.Files().OpenDialog1.folder, shared);
         QVERIFY(open(next, "anders.qfd"));
-        platform::FileDialogState state = ask(next, {});
-        QCOMPARE(state.folder, target);
-        QCOMPARE(state.fileName, proposed(target, "anders"));
+        QCOMPARE(proposal(next), expected(target, "anders"));
 
         // That folder gone, then the open file's too.
         QVERIFY(QDir(target).removeRecursively());
-        state = ask(next, {});
-        QCOMPARE(state.folder, exports ? files : shared);
-        QCOMPARE(state.fileName, proposed(files, "anders"));
+        QCOMPARE(proposal(next), expected(exports ? files : shared, "anders"));
         QVERIFY(QDir(files).removeRecursively());
-        state = ask(next, {});
-        QCOMPARE(state.folder, shared);
-        QCOMPARE(state.fileName, proposed(shared, "anders"));
+        QCOMPARE(proposal(next), expected(shared, "anders"));
     }
 
     // Enter in the answer edit adds the answer while the add button is enabled.
