@@ -17,6 +17,9 @@ const QString WholeWordKey = QStringLiteral("search/wholeWord");
 const QString UmlautsKey = QStringLiteral("search/umlauts");
 const QString ScopeKey = QStringLiteral("search/scope");
 const QString FolderKey = QStringLiteral("files/dialogFolder");
+const QString ImportFolderKey = QStringLiteral("files/importFolder");
+const QString ExportFolderKey = QStringLiteral("files/exportFolder");
+const QString PdfFolderKey = QStringLiteral("files/pdfFolder");
 const QString RecentKey = QStringLiteral("files/recent");
 const QString SpellingKey = QStringLiteral("spelling/language");
 const QString SpellingOff = QStringLiteral("off");
@@ -137,6 +140,30 @@ QString Settings::FileDialogFolder() {
 
 void Settings::SetFileDialogFolder(const QString& folder) {
     SetValue(FolderKey, folder);
+}
+
+namespace {
+
+const QString& OwnFolderKey(Settings::OwnFolder dialog) {
+    switch (dialog) {
+        case Settings::OwnFolder::Import:
+            return ImportFolderKey;
+        case Settings::OwnFolder::ExportAs:
+            return ExportFolderKey;
+        case Settings::OwnFolder::Pdf:
+            break;
+    }
+    return PdfFolderKey;
+}
+
+}  // namespace
+
+QString Settings::OwnDialogFolder(OwnFolder dialog) {
+    return Value(OwnFolderKey(dialog)).toString();
+}
+
+void Settings::SetOwnDialogFolder(OwnFolder dialog, const QString& folder) {
+    SetValue(OwnFolderKey(dialog), folder);
 }
 
 QStringList Settings::RecentFiles() {

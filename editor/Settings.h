@@ -57,6 +57,11 @@ public:
     // The folder of the last file chosen in a file dialog.
     static QString FileDialogFolder();
     static void SetFileDialogFolder(const QString& folder);
+    // The dialogs that keep a folder of their own beside that one: where the last file
+    // imported came from, where the last export and the last PDF went. Empty: never stored.
+    enum class OwnFolder { Import, ExportAs, Pdf };
+    static QString OwnDialogFolder(OwnFolder dialog);
+    static void SetOwnDialogFolder(OwnFolder dialog, const QString& folder);
 
     // The files opened last, the latest first.
     static QStringList RecentFiles();

@@ -263,6 +263,15 @@ QStringList QtNameFilters(const QString& filter) {
     return result;
 }
 
+QString FilterExtension(const QString& filter, int entry) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (entry < 1 || 2 * entry > parts.size()) return {};
+    const QString first = parts.at(2 * entry - 1).section(QLatin1Char(';'), 0, 0).trimmed();
+    static const QRegularExpression plain(QStringLiteral("^\\*\\.([^*?.\\[\\]]+)$"));
+    const QRegularExpressionMatch match = plain.match(first);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 void SetUpFileDialog(QFileDialog& dialog, const FileDialogState& state, bool save) {
     dialog.setWindowTitle(state.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -281,23 +290,18 @@ void SetUpFileDialog(QFileDialog& dialog, const FileDialogState& state, bool sav
     const QString suffix = PlainSuffix(state.defaultExt);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
     if (state.extensionFromFilter) {
-        // "Desc (*.csv *.tsv)": the suffix of the entry shown, and of every entry chosen.
-        const auto follow = [&dialog](const QString& filter) {
-            const qsizetype open = filter.lastIndexOf(QStringLiteral("(*."));
-            const qsizetype end =
-                filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), open + 3);
-            if (open >= 0 && end > open + 3)
-                dialog.setDefaultSuffix(filter.mid(open + 3, end - open - 3));
+        // The suffix of the entry shown, and of every entry chosen.
+        const auto follow = [&dialog, filter = state.filter](int entry) {
+            const QString extension = FilterExtension(filter, entry);
+            if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
         };
         const QStringList all = QtNameFilters(state.filter);
         const bool known = state.filterIndex >= 1 && state.filterIndex <= all.size();
-        if (!all.isEmpty()) follow(all.at(known ? state.filterIndex - 1 : 0));
+        follow(known ? state.filterIndex : 1);
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [follow, all](const QString& chosen) {
                              // With the details hidden Qt names the entry without its patterns.
-                             for (const QString& f : all)
-                                 if (f == chosen || f.startsWith(chosen + QStringLiteral(" (")))
-                                     follow(f);
+                             follow(FilterIndexOf(all, chosen));
                          });
     }
     if (!state.fileName.isEmpty())

@@ -84,6 +84,9 @@ struct FileDialogState {
 // The filter "Desc|pat;pat|Desc|pat" as Qt name filters, one per entry:
 // "Desc (pat pat)". An entry without patterns gets "*", so entry numbers stay the same.
 QStringList QtNameFilters(const QString& filter);
+// The extension of the entry's (from 1) first pattern, without "*.": "csv" of "*.csv;*.tsv";
+// none when the entry is missing or its pattern is no plain extension ("*.*").
+QString FilterExtension(const QString& filter, int entry);
 
 // Open and save dialogs. On OK the state holds the chosen name and filter entry and the
 // result is true; on Cancel the state is unchanged and the result is false.

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <set>
 
+#include "editor/DialogFolders.h"
 #include "editor/commands/FileChecks.h"
 #include "editor/commands/RecordCommands.h"
 #include "editor/language/ImportTexts.h"
@@ -102,7 +103,9 @@ void ExchangeCommands::Import() {
            "CSV-Tabellen (*.csv)|*.csv;*.tsv|Excel-Arbeitsmappen (*.xlsx)|*.xlsx|"
            "GIFT (*.gift;*.txt)|*.gift;*.txt|Aiken (*.txt)|*.aiken;*.txt|JSON (*.json)|*.json|"
            "Mirelo Fragetexte (*.qfd)|*.qfd;*.dat|Alle Dateien (*.*)|*.*");
+    dialogfolders::Propose(importDialog_, Settings::OwnFolder::Import);
     if (!platform::ExecuteOpenDialog(&owner_, importDialog_)) return;
+    dialogfolders::Remember(Settings::OwnFolder::Import, importDialog_.fileName);
     const int entry = importDialog_.filterIndex;
     const bool known = entry >= 1 && entry <= static_cast<int>(std::size(kImportFormats));
     // A name's own extension comes first; the entry decides for the others (".txt").
@@ -207,7 +210,10 @@ void ExchangeCommands::ExportAs() {
     exportDialog_.filter =
         tr("CSV-Tabelle (*.csv)|*.csv|Excel-Arbeitsmappe (*.xlsx)|*.xlsx|"
            "GIFT (*.gift)|*.gift|Aiken (*.txt)|*.txt|JSON (*.json)|*.json");
+    dialogfolders::Propose(exportDialog_, Settings::OwnFolder::ExportAs,
+                           document_.isUntitled() ? QString() : document_.fileName());
     if (!platform::ExecuteSaveDialog(&owner_, exportDialog_)) return;
+    dialogfolders::Remember(Settings::OwnFolder::ExportAs, exportDialog_.fileName);
     const int entry = exportDialog_.filterIndex;
     const ExportEntry& chosen =
         kExportFormats[entry >= 1 && entry <= static_cast<int>(std::size(kExportFormats))

@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "editor/DialogFolders.h"
 #include "editor/commands/RecordCommands.h"
 #include "editor/document/QuestionDocument.h"
 #include "editor/widgets/Icons.h"
@@ -114,6 +115,9 @@ void PrintCommands::ExportPdf() {
     if (!job) return;
     pdfDialog_.title = tr("Als PDF exportieren...");
     pdfDialog_.filter = tr("PDF-Dokumente (*.pdf)|*.pdf");
+    dialogfolders::Propose(pdfDialog_, Settings::OwnFolder::Pdf,
+                           document_.isUntitled() ? QString() : document_.fileName());
     if (!platform::ExecuteSaveDialog(&owner_, pdfDialog_)) return;
+    dialogfolders::Remember(Settings::OwnFolder::Pdf, pdfDialog_.fileName);
     print::WritePdf(QFile::encodeName(pdfDialog_.fileName).toStdString(), *job);
 }

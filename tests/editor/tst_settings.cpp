@@ -364,6 +364,91 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 0u);
     }
 
+    // Importieren, Exportieren als and Als PDF exportieren open where their last file came from
+    // or went, also at the next start; before that the exports propose the open file's name
+    // in its folder, else each opens in the folder the file dialogs share; a folder that is
+    // gone gives way to the next. Öffnen's folder stays its own.
+    void ownDialogFolders_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("extension");  // of the name proposed; none: no name
+        QTest::newRow("Importieren") << "Importieren1"
+                                     << "";
+        QTest::newRow("Exportieren als") << "Exportierenals1"
+                                         << "csv";
+        QTest::newRow("Als PDF exportieren") << "PdfExportieren1"
+                                             << "pdf";
+    }
+    void ownDialogFolders() {
+        QFETCH(QString, item);
+        QFETCH(QString, extension);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir folders(root.path());
+        for (const char* name : {"geteilt", "dateien", "ziel"}) QVERIFY(folders.mkdir(name));
+        const QString shared = folders.filePath(QStringLiteral("geteilt"));
+        const QString files = folders.filePath(QStringLiteral("dateien"));
+        const QString target = folders.filePath(QStringLiteral("ziel"));
+        Settings::SetFileDialogFolder(shared);
+        const bool exports = !extension.isEmpty();
+        const auto open = [&](TBorvanFrm& w, const char* name) {
+            const QString path = files + QLatin1Char('/') + QString::fromLatin1(name);
+            editortest::WriteQuestionFile(path, {{'a', 'a', "Frage", "", "", "", {"A", "B"}}});
+            return w.Files().LoadFile(path);
+        };
+        // The folder and name the dialog is asked with, when the item is used and the dialog
+        // answered with chosen (none: cancelled).
+        const auto proposal = [&](TBorvanFrm& w, const QString& chosen = {}) {
+            ScriptedDialogs dialogs;
+            if (item == QLatin1String("PdfExportieren1"))  // the print options first
+                dialogs.modalScripts.push_back([](QDialog&) { return int(QDialog::Accepted); });
+            if (chosen.isEmpty())
+                dialogs.fileAnswers.push_back(std::nullopt);
+            else
+                dialogs.fileAnswers.push_back(FileAnswer{chosen});
+            A(w, item.toLatin1().constData())->trigger();
+            if (dialogs.fileDialogs.empty()) return QStringLiteral("no dialog");
+            const platform::FileDialogState& state = dialogs.fileDialogs[0].state;
+            return state.folder + QStringLiteral(" | ") + state.fileName;
+        };
+        // In folder, with the open file's base name for an export.
+        const auto expected = [&](const QString& folder, const char* base) {
+            return folder + QStringLiteral(" | ") +
+                   (exports ? folder + QLatin1Char('/') + QString::fromLatin1(base) +
+                                  QLatin1Char('.') + extension
+                            : QString());
+        };
+
+        // First use: the open file's folder for an export, the shared folder for an import.
+        const QString chosen = target + QStringLiteral("/neu.") + (exports ? extension : "csv");
+        if (!exports) {
+            QFile csv(chosen);
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write("Stufe;Frage 1;Antwort a;Antwort b;Richtige Antwort\r\nA;Neu;ja;nein;a\r\n");
+        }
+        {
+            TBorvanFrm w;
+            QVERIFY(open(w, "quiz.v2.qfd"));
+            QCOMPARE(proposal(w, chosen), expected(exports ? files : shared, "quiz.v2"));
+            QVERIFY(QFileInfo(chosen).isFile());
+            // Within the run too, as Öffnen's folder is.
+            QCOMPARE(proposal(w), expected(target, "quiz.v2"));
+        }
+        QCOMPARE(Settings::FileDialogFolder(), shared);
+
+        // The next start, another file open: the folder the last file was chosen in.
+        TBorvanFrm next;
+        next.RestoreSettings();
+        QCOMPARE(next.Files().OpenDialog1.folder, shared);
+        QVERIFY(open(next, "anders.qfd"));
+        QCOMPARE(proposal(next), expected(target, "anders"));
+
+        // That folder gone, then the open file's too.
+        QVERIFY(QDir(target).removeRecursively());
+        QCOMPARE(proposal(next), expected(exports ? files : shared, "anders"));
+        QVERIFY(QDir(files).removeRecursively());
+        QCOMPARE(proposal(next), expected(shared, "anders"));
+    }
+
     // Enter in the answer edit adds the answer while the add button is enabled.
     void enterAddsAnswer() {
         TBorvanFrm w;

@@ -1,5 +1,6 @@
 // Message boxes, the input box and the file dialogs of the platform layer: the real Qt
 // dialogs they show and what they give back.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -62,6 +63,9 @@ private slots:
     void nameFilters_data();
     void nameFilters();
     void saveDialogKeepsFilterAndAddsExtension();
+    void filterExtension_data();
+    void filterExtension();
+    void saveDialogExtensionFollowsEntry();
     void openDialogCancelKeepsState();
     void saveDialogAsksBeforeOverwriting();
 };
@@ -334,6 +338,57 @@ void TestDialogs::saveDialogKeepsFilterAndAddsExtension() {
     const FileDialogChoice choice = TakeFileDialogChoice(dialog, state.filter);
     QCOMPARE(choice.filterIndex, 1);
     QCOMPARE(choice.fileName, dir.filePath(QStringLiteral("mir-neu.RAF")));
+}
+
+void TestDialogs::filterExtension_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("expected");
+    const QString exchange = QStringLiteral("CSV (*.csv)| *.csv ;*.tsv|Alle (*.*)|*.*|Ohne|");
+    QTest::newRow("first pattern of several") << exchange << 1 << "csv";
+    QTest::newRow("any extension") << exchange << 2 << "";
+    QTest::newRow("no pattern") << exchange << 3 << "";
+    QTest::newRow("entry past the end") << exchange << 4 << "";
+    QTest::newRow("entry 0") << exchange << 0 << "";
+    QTest::newRow("a name, not an extension") << "Liste|liste.txt" << 1 << "";
+    QTest::newRow("wildcard in it") << "Teile|*.r??" << 1 << "";
+    QTest::newRow("no filter") << "" << 1 << "";
+}
+
+void TestDialogs::filterExtension() {
+    QFETCH(QString, filter);
+    QFETCH(int, entry);
+    QFETCH(QString, expected);
+    QCOMPARE(FilterExtension(filter, entry), expected);
+}
+
+// A save dialog whose extension comes from its entries: the one it opens with, then the one
+// the user picks, is added to a bare name.
+void TestDialogs::saveDialogExtensionFollowsEntry() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileDialogState state;
+    state.filter = QStringLiteral("CSV (*.csv)|*.csv|JSON (*.json)|*.json|Alle (*.*)|*.*");
+    state.filterIndex = 2;
+    state.extensionFromFilter = true;
+    QFileDialog dialog;
+    SetUpFileDialog(dialog, state, true);
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("json"));
+    auto* entries = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(entries);
+    // Picked with the keys, as a user does: selectNameFilter does not tell the dialog's
+    // listeners.
+    QTest::keyClick(entries, Qt::Key_Home);
+    QCOMPARE(entries->currentIndex(), 0);
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("csv"));
+    dialog.selectFile(dir.filePath(QStringLiteral("fragen")));
+    const FileDialogChoice choice = TakeFileDialogChoice(dialog, state.filter);
+    QCOMPARE(choice.filterIndex, 1);
+    QCOMPARE(choice.fileName, dir.filePath(QStringLiteral("fragen.csv")));
+    // An entry without an extension of its own keeps the last one.
+    QTest::keyClick(entries, Qt::Key_End);
+    QCOMPARE(entries->currentIndex(), 2);
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("csv"));
 }
 
 void TestDialogs::openDialogCancelKeepsState() {
