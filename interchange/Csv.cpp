@@ -22,9 +22,28 @@
 
 namespace {
 
+// The top bit of each byte of x that is zero, exactly (no borrow between bytes).
+constexpr std::uint64_t ZeroBytes(std::uint64_t x) {
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((x & low7) + low7) | x | low7);
+}
+
 bool NeedsQuotes(std::string_view field, char separator) {
-    for (const char c : field)
+    // Eight bytes at a time: fields are mostly plain words.
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    const std::uint64_t separators = ones * static_cast<unsigned char>(separator);
+    std::size_t i = 0;
+    for (; i + 8 <= field.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, field.data() + i, 8);
+        if ((ZeroBytes(word ^ separators) | ZeroBytes(word ^ (ones * '"')) |
+             ZeroBytes(word ^ (ones * '\r')) | ZeroBytes(word ^ (ones * '\n'))) != 0)
+            return true;
+    }
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
         if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
+    }
     return false;
 }
 
@@ -57,6 +76,11 @@ public:
         Separate();
         w_ = PutDosAsUtf8(w_, field);
     }
+    // Bytes that are no field, as they stand.
+    void Raw(std::string_view bytes) {
+        std::memcpy(w_, bytes.data(), bytes.size());
+        w_ += bytes.size();
+    }
     void EndRow() {
         *w_++ = '\r';
         *w_++ = '\n';
@@ -88,6 +112,7 @@ std::string BuildRows(std::span<const TQuestionRecord> records, char separator, 
                      r.AnswerE.size() + 2) +
                 12 * 3;
     RowWriter writer(most + 512, separator);
+    if (bom) writer.Raw(Utf8ByteOrderMark);
     if (header) {
         for (const ExchangeColumn column : TableColumns) writer.Utf8(ColumnName(column));
         writer.EndRow();
@@ -110,9 +135,7 @@ std::string BuildRows(std::span<const TQuestionRecord> records, char separator, 
         writer.Dos(r.RightAnswer != 0 ? std::string_view(&r.RightAnswer, 1) : std::string_view());
         writer.EndRow();
     }
-    std::string out = writer.Text();
-    if (bom) out.insert(0, Utf8ByteOrderMark);
-    return out;
+    return writer.Text();
 }
 
 // The separator of the first line: the one of ';', ',' and tab that stands there most
@@ -190,7 +213,7 @@ const char* LineEnd(const char* p, const char* end) {
 
 // Splits a line that holds no line break at the separator and converts its cells from UTF-8
 // into DOS text in the same pass: the way nearly every row of a spreadsheet's CSV is read.
-// It leaves a line that needs more to the general reader: one with a quote, a character of
+// It leaves a line that needs more to the general reader: one with a quote or a CR, a character of
 // three or four bytes, a character that code page 437 lacks, or bytes that are no UTF-8
 // (that reader checks and reports them in their place).
 //
@@ -234,8 +257,8 @@ public:
                 m.leads &= inside;
             }
             // Each first byte is followed by a second and each second byte follows a first;
-            // no quote, and no character of more than two bytes.
-            if ((m.quotes | m.longLeads) != 0 || m.continuations != ((m.leads << 1) | leadBefore))
+            // no quote or CR, and no character of more than two bytes.
+            if ((m.others | m.longLeads) != 0 || m.continuations != ((m.leads << 1) | leadBefore))
                 return false;
             leadBefore = m.leads >> 63;
 
@@ -292,13 +315,14 @@ private:
 
     // A bit per byte of a block, byte 0 in bit 0.
     struct Masks {
-        std::uint64_t separators, quotes, leads, longLeads, continuations;
+        std::uint64_t separators, others, leads, longLeads, continuations;  // others: quotes, CR
     };
 
 #if defined(__SSE2__)
     static Masks Classify(const unsigned char* block, unsigned char separator) {
         const __m128i separators = _mm_set1_epi8(static_cast<char>(separator));
         const __m128i quotes = _mm_set1_epi8('"');
+        const __m128i returns = _mm_set1_epi8('\r');
         // As signed bytes: second bytes (0x80 to 0xBF) lie below -64, first bytes from it to
         // -1, and those of the longer characters (0xE0 and up) from -32.
         const __m128i belowLeads = _mm_set1_epi8(-65);
@@ -316,7 +340,8 @@ private:
                        << (16 * part);
             };
             m.separators |= bits(_mm_cmpeq_epi8(bytes, separators));
-            m.quotes |= bits(_mm_cmpeq_epi8(bytes, quotes));
+            m.others |=
+                bits(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes), _mm_cmpeq_epi8(bytes, returns)));
             m.leads |= bits(leads);
             m.longLeads |= bits(longLeads);
             m.continuations |= bits(_mm_andnot_si128(leads, high));
@@ -330,7 +355,7 @@ private:
             const unsigned char c = block[k];
             const std::uint64_t bit = std::uint64_t(1) << k;
             m.separators |= c == separator ? bit : 0;
-            m.quotes |= c == '"' ? bit : 0;
+            m.others |= c == '"' || c == '\r' ? bit : 0;
             m.leads |= c >= 0xC0 ? bit : 0;
             m.longLeads |= c >= 0xE0 ? bit : 0;
             m.continuations |= (c & 0xC0) == 0x80 ? bit : 0;
@@ -348,14 +373,9 @@ private:
 // Reads the rows of UTF-8 text. False at the first byte that is no UTF-8; result is then
 // half filled and to be thrown away.
 bool ParseUtf8(std::string_view bytes, ImportResult& result, DelimitedReading reading) {
-    // Room for a question per line, up to what a question file holds.
-    std::size_t lines = 1;
-    for (const char* at = bytes.data(); lines < MaxRecords; ++at, ++lines) {
-        at = static_cast<const char*>(
-            std::memchr(at, '\n', static_cast<std::size_t>(bytes.data() + bytes.size() - at)));
-        if (at == nullptr) break;
-    }
-    result.records.reserve(lines);
+    // Room for the questions up to what a question file holds, by a row's least length in a
+    // file of questions (more is no harm: untouched room costs no memory).
+    result.records.reserve(std::min<std::size_t>(bytes.size() / 48 + 1, MaxRecords));
     TableReader table(result);
     RowCollector collector{table, {}, {}};
     csv_parser parser;
@@ -375,12 +395,16 @@ bool ParseUtf8(std::string_view bytes, ImportResult& result, DelimitedReading re
     std::vector<std::string_view> cells;
     bool inLibcsv = false;
     while (p != end) {
-        const char* stop = LineEnd(p, end);
-        const char* next = stop == end ? end : stop + 1;
-        if (next != end && *stop == '\r' && *next == '\n') ++next;
-        const std::string_view line(p, static_cast<std::size_t>(stop - p));
         if (!inLibcsv && table.Started() && reading == DelimitedReading::Fast) {
-            if (splitter.Split(line, separator)) {
+            // The line up to LF, without the CR before it; the splitter gives a line that
+            // holds another CR (a line end of its own) to the general way.
+            const char* lf =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            const char* next = lf ? lf + 1 : end;
+            const char* stop = lf ? lf : end;
+            if (stop != p && stop[-1] == '\r') --stop;
+            if (splitter.Split(std::string_view(p, static_cast<std::size_t>(stop - p)),
+                               separator)) {
                 ++collector.row;
                 collector.lastEnd = '\n';
                 table.DosRow(collector.row, splitter.Cells());
@@ -388,6 +412,10 @@ bool ParseUtf8(std::string_view bytes, ImportResult& result, DelimitedReading re
                 continue;
             }
         }
+        const char* stop = LineEnd(p, end);
+        const char* next = stop == end ? end : stop + 1;
+        if (next != end && *stop == '\r' && *next == '\n') ++next;
+        const std::string_view line(p, static_cast<std::size_t>(stop - p));
         if (!IsValidUtf8(std::string_view(p, static_cast<std::size_t>(next - p)))) return false;
         if (inLibcsv || line.find('"') != std::string_view::npos) {
             const std::int32_t before = collector.row;

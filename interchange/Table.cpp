@@ -145,6 +145,12 @@ std::optional<ExchangeColumn> ColumnFromHeader(std::string_view cell) {
 }
 
 std::optional<char> RightAnswerFromCell(std::string_view cell) {
+    // Nearly every cell is a code letter alone.
+    if (cell.size() == 1) {
+        const char code =
+            static_cast<char>(cell[0] >= 'A' && cell[0] <= 'Z' ? cell[0] + 32 : cell[0]);
+        if (std::string_view("abcderfx").find(code) != std::string_view::npos) return code;
+    }
     const std::string folded = Folded(cell);
     if (folded.size() == 1 &&
         std::string_view("abcderfx").find(folded[0]) != std::string_view::npos)

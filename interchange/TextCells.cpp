@@ -138,13 +138,23 @@ void AppendDosAsUtf8(std::string& out, std::string_view dos) {
 }
 
 char* PutDosAsUtf8(char* w, std::string_view dos) {
-    if (AllAscii(dos.data(), dos.size())) {
-        if (!dos.empty()) std::memcpy(w, dos.data(), dos.size());
-        return w + dos.size();
+    static const std::array<Utf8Char, 256>& table = DosTable();
+    std::size_t i = 0;
+    // Plain text eight bytes at a time; a word with an umlaut byte by byte.
+    for (; i + 8 <= dos.size(); i += 8) {
+        if (AllAscii(dos.data() + i, 8)) {
+            std::memcpy(w, dos.data() + i, 8);
+            w += 8;
+            continue;
+        }
+        for (std::size_t k = i; k < i + 8; ++k) {
+            const Utf8Char& u = table[static_cast<unsigned char>(dos[k])];
+            std::memcpy(w, u.bytes, 4);
+            w += u.size;
+        }
     }
-    const auto& table = DosTable();
-    for (const char c : dos) {
-        const Utf8Char& u = table[static_cast<unsigned char>(c)];
+    for (; i < dos.size(); ++i) {
+        const Utf8Char& u = table[static_cast<unsigned char>(dos[i])];
         std::memcpy(w, u.bytes, 4);
         w += u.size;
     }
