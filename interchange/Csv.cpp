@@ -222,7 +222,9 @@ const char* LineEnd(const char* p, const char* end) {
 // seldom has to take back a guess.
 class DosLineSplitter {
 public:
-    bool Split(std::string_view line, char separator) {
+    // readable: how many bytes from the line's start may be read (the text after it), so
+    // that only the text's last bytes need a copy.
+    bool Split(std::string_view line, std::size_t readable, char separator) {
         const std::size_t n = line.size();
         // DOS text is never longer than its UTF-8, and the copies write up to 64 bytes past
         // the last character; a line has at most one cell per byte and one more.
@@ -239,22 +241,26 @@ public:
         std::size_t cells = 0;
         std::uint64_t leadBefore = 0;  // a first byte ended the block before
         std::size_t skip = 0;          // its second byte opens this block
-        // Blocks are read where they lie while two whole blocks remain (a character may end
-        // in the next one); the rest from a copy with zeros after it.
+        // Blocks are read where they lie while two whole blocks can be read (a character may
+        // end in the next one); the text's last bytes from a copy with zeros after it.
         unsigned char tail[2 * kBlock];
         for (std::size_t from = 0; from < n; from += kBlock) {
             const unsigned char* block = text + from;
             const std::size_t size = std::min(kBlock, n - from);
-            if (from + 2 * kBlock > n) {
+            if (from + 2 * kBlock > readable) {
                 std::memset(tail, 0, sizeof tail);
                 std::memcpy(tail, block, n - from);
                 block = tail;
             }
             Masks m = Classify(block, static_cast<unsigned char>(separator));
             if (size < kBlock) {
+                // What follows the line is no part of it.
                 const std::uint64_t inside = (std::uint64_t(1) << size) - 1;
                 m.separators &= inside;
+                m.others &= inside;
                 m.leads &= inside;
+                m.longLeads &= inside;
+                m.continuations &= inside;
             }
             // Each first byte is followed by a second and each second byte follows a first;
             // no quote or CR, and no character of more than two bytes.
@@ -404,7 +410,7 @@ bool ParseUtf8(std::string_view bytes, ImportResult& result, DelimitedReading re
             const char* stop = lf ? lf : end;
             if (stop != p && stop[-1] == '\r') --stop;
             if (splitter.Split(std::string_view(p, static_cast<std::size_t>(stop - p)),
-                               separator)) {
+                               static_cast<std::size_t>(end - p), separator)) {
                 ++collector.row;
                 collector.lastEnd = '\n';
                 table.DosRow(collector.row, splitter.Cells());

@@ -42,10 +42,53 @@ inline constexpr RecordField AnswerField(int index) {
     return static_cast<RecordField>(static_cast<int>(RecordField::AnswerA) + index);
 }
 
-std::string_view FieldText(const TQuestionRecord& record, RecordField field);
+namespace record_fields {
+// Calls visit with the record's field; inline, because readers store thousands of fields.
+template <typename Record, typename Visit>
+decltype(auto) WithField(Record& record, RecordField field, Visit&& visit) {
+    switch (field) {
+        case RecordField::Line1:
+            return visit(record.Line1);
+        case RecordField::Line2:
+            return visit(record.Line2);
+        case RecordField::Line3:
+            return visit(record.Line3);
+        case RecordField::AnswerA:
+            return visit(record.AnswerA);
+        case RecordField::AnswerB:
+            return visit(record.AnswerB);
+        case RecordField::AnswerC:
+            return visit(record.AnswerC);
+        case RecordField::AnswerD:
+            return visit(record.AnswerD);
+        case RecordField::AnswerE:
+            return visit(record.AnswerE);
+        case RecordField::Comment:
+            break;
+    }
+    return visit(record.Comment);
+}
+}  // namespace record_fields
+
+inline std::string_view FieldText(const TQuestionRecord& record, RecordField field) {
+    return record_fields::WithField(record, field, [](const auto& text) { return text.view(); });
+}
 // Cuts the text to the field's capacity, as every store does.
-void SetFieldText(TQuestionRecord& record, RecordField field, std::string_view text);
-std::size_t FieldCapacity(RecordField field);
+inline void SetFieldText(TQuestionRecord& record, RecordField field, std::string_view text) {
+    record_fields::WithField(record, field, [text](auto& target) { target.assign(text); });
+}
+inline constexpr std::size_t FieldCapacity(RecordField field) {
+    using R = TQuestionRecord;
+    constexpr std::size_t capacities[] = {
+        decltype(R::Line1)::capacity,   decltype(R::Line2)::capacity,
+        decltype(R::Line3)::capacity,   decltype(R::AnswerA)::capacity,
+        decltype(R::AnswerB)::capacity, decltype(R::AnswerC)::capacity,
+        decltype(R::AnswerD)::capacity, decltype(R::AnswerE)::capacity,
+        decltype(R::Comment)::capacity,
+    };
+    static_assert(std::size(capacities) == AllRecordFields.size());
+    return capacities[static_cast<std::size_t>(field)];
+}
 
 // A field's text held apart from its record in the form the record stores it (the length and
 // the field's whole room), so that exchanging it with the field twice leaves the record as it
