@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <orcus/sax_parser.hpp>
@@ -93,11 +94,16 @@ public:
     void end_declaration(std::string_view) {}
     void attribute(std::string_view, std::string_view) {}
     void attribute(const orcus::sax::parser_attribute& a) {
-        attributes_.emplace_back(std::string(a.name), std::string(a.value));
+        // A value the parser had to decode lives in its scratch room only until the next
+        // attribute; the others point into the part's text, which outlives the element.
+        std::string_view value = a.value;
+        if (a.transient) value = held_.emplace_back(a.value);
+        attributes_.push_back({a.name, value});
     }
     void start_element(const orcus::sax::parser_element& e) {
         Start(e.name);
         attributes_.clear();
+        held_.clear();
     }
     void end_element(const orcus::sax::parser_element& e) { End(e.name); }
     void characters(std::string_view text, bool) { Text(text); }
@@ -113,7 +119,8 @@ protected:
     }
 
 private:
-    std::vector<std::pair<std::string, std::string>> attributes_;
+    std::vector<std::pair<std::string_view, std::string_view>> attributes_;
+    std::deque<std::string> held_;  // a deque: growing it moves no string the views point into
 };
 
 // The parser may look at the byte just past the end of an unfinished declaration; zero
@@ -187,7 +194,7 @@ private:
 struct Cell {
     std::int32_t row;
     std::int32_t col;
-    std::string text;
+    std::string_view text;  // into the shared strings or the sheet's own texts
 };
 
 // The cells of a sheet as text: shared and inline strings, a formula's kept result, numbers
@@ -231,7 +238,7 @@ protected:
         if (name == "rPh") --phonetic_;
         if (name != "c" || !inCell_) return;
         inCell_ = false;
-        std::string text;
+        std::string_view text;
         if (type_ == "s") {
             std::size_t index = 0;
             if (std::from_chars(value_.data(), value_.data() + value_.size(), index).ec ==
@@ -241,14 +248,14 @@ protected:
         } else if (type_ == "b") {
             text = value_ == "1" ? "TRUE" : "FALSE";
         } else if (type_ == "inlineStr" || type_ == "str" || type_ == "e" || type_ == "d") {
-            text = std::move(value_);
+            text = own_.emplace_back(std::move(value_));
         } else {
-            text = NumberText(value_);
+            text = own_.emplace_back(NumberText(value_));
         }
         if (row_ < 0 || col_ < 0 || text.empty()) return;
         cells.push_back({static_cast<std::int32_t>(row_),
                          static_cast<std::int32_t>(std::min<std::int64_t>(col_, kMaxColumns)),
-                         std::move(text)});
+                         text});
     }
     void Text(std::string_view text) override {
         if (inValue_ && phonetic_ == 0) value_.append(text);
@@ -256,6 +263,7 @@ protected:
 
 private:
     const std::vector<std::string>& strings_;
+    std::deque<std::string> own_;  // texts the sheet holds itself; the cells point into them
     std::int64_t row_ = -1, col_ = -1;
     std::string type_, value_;
     bool inCell_ = false, inValue_ = false;
@@ -403,7 +411,9 @@ std::string BuildXlsx(std::span<const TQuestionRecord> records) {
 }
 
 ImportResult ParseXlsx(std::string_view bytes) {
-    std::vector<Cell> cells;
+    // The cells point into the strings these hold.
+    SharedStrings strings;
+    std::optional<SheetCells> sheetCells;
     try {
         Archive archive(bytes);
         std::vector<unsigned char> xml;
@@ -437,17 +447,15 @@ ImportResult ParseXlsx(std::string_view bytes) {
             target(links.byId, [&](const std::string& id) { return id == workbook.firstSheet; });
         if (!workbook.found || !sheet) BadWorkbook();
 
-        SharedStrings strings;
         if (const auto shared = target(links.byType, [&](const std::string& type) {
                 return endsWith(type, "/sharedStrings");
             })) {
             read(PartName(FolderOf(workbookPart), *shared));
             ParseXml(xml, strings);
         }
-        SheetCells sheetCells(strings.strings);
+        sheetCells.emplace(strings.strings);
         read(PartName(FolderOf(workbookPart), *sheet));
-        ParseXml(xml, sheetCells);
-        cells = std::move(sheetCells.cells);
+        ParseXml(xml, *sheetCells);
     } catch (const EImportError&) {
         throw;
     } catch (const std::bad_alloc&) {
@@ -455,24 +463,26 @@ ImportResult ParseXlsx(std::string_view bytes) {
     } catch (const std::exception&) {
         BadWorkbook();
     }
-    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    std::vector<Cell>& cells = sheetCells->cells;
+    // Programs write the cells in order; only a sheet that is not needs sorting.
+    const auto before = [](const Cell& a, const Cell& b) {
         return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
+    };
+    if (!std::is_sorted(cells.begin(), cells.end(), before))
+        std::stable_sort(cells.begin(), cells.end(), before);
     ImportResult result;
     TableReader table(result);
-    std::vector<std::string> row;
-    std::vector<std::string_view> views;
+    std::vector<std::string_view> row;
     for (std::size_t i = 0; i < cells.size();) {
         const std::int32_t number = cells[i].row;
         row.clear();
         for (; i < cells.size() && cells[i].row == number; ++i) {
-            Cell& cell = cells[i];
+            const Cell& cell = cells[i];
             if (static_cast<std::size_t>(cell.col) >= row.size())
                 row.resize(static_cast<std::size_t>(cell.col) + 1);
-            row[static_cast<std::size_t>(cell.col)] = std::move(cell.text);
+            row[static_cast<std::size_t>(cell.col)] = cell.text;
         }
-        views.assign(row.begin(), row.end());
-        table.Row(number + 1, views);
+        table.Row(number + 1, row);
     }
     return result;
 }
