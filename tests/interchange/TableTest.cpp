@@ -266,6 +266,32 @@ TEST(TableTest, ReadsExcelFilesOfAnotherProgram) {
                                     Question('r', 'C', {"Grüße aus Köln"}, {"TRUE", ""})});
     EXPECT_EQ(Messages(r.problems),
               std::vector<std::string>{"Zeile 5, Spalte „Stufe“: unbekannte Stufe „E“"});
+
+    // A sheet whose rows, and the cells within them, stand in reverse order is read by
+    // their references all the same.
+    const std::string reverse =
+        "import re,sys,zipfile\n"
+        "src=zipfile.ZipFile(sys.argv[1]); dst=zipfile.ZipFile(sys.argv[2],'w')\n"
+        "for item in src.infolist():\n"
+        "  data=src.read(item.filename)\n"
+        "  if item.filename.endswith('sheet1.xml'):\n"
+        "    text=data.decode()\n"
+        "    rows=re.findall(r'<row[^>]*>.*?</row>',text,re.S)\n"
+        "    flip=lambda row: re.sub(r'(<row[^>]*>)(.*)(</row>)',lambda m: m.group(1)+''.join("
+        "reversed(re.findall(r'<c .*?</c>',m.group(2),re.S)))+m.group(3),row,flags=re.S)\n"
+        "    start=text.index(rows[0]); end=text.index(rows[-1])+len(rows[-1])\n"
+        "    text=text[:start]+''.join(flip(r) for r in reversed(rows))+text[end:]\n"
+        "    data=text.encode()\n"
+        "  dst.writestr(item,data)\n"
+        "dst.close()\n";
+    WriteBytes(dir / "reverse.py", reverse);
+    const std::string flip = "/usr/bin/python3 " + (dir / "reverse.py") + " " + (dir / "in.xlsx") +
+                             " " + (dir / "reversed.xlsx");
+    ASSERT_EQ(std::system(flip.c_str()), 0);
+    const ImportResult flipped =
+        ParseExchange(ExchangeFormat::Xlsx, ReadBytes(dir / "reversed.xlsx"));
+    EXPECT_EQ(flipped.records, r.records);
+    EXPECT_EQ(flipped.problems, r.problems);
 }
 
 // The workbook with the uncompressed size that the zip directory and the part's own header
