@@ -1,7 +1,9 @@
 #include "questions/Codepage.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -191,4 +193,62 @@ std::optional<std::string> Utf8ToCp437Exact(std::string_view text) {
 
 void DosToAnsiInPlace(char* text, std::size_t length) {
     TranslateInPlace<true>(text, length);
+}
+
+namespace {
+
+// Per letter, its DOS byte and what turns it into the ANSI byte by an exclusive or, each in
+// all sixteen places of a vector.
+struct LetterVectors {
+    alignas(16) unsigned char dos[std::size(kGermanLetters)][16];
+    alignas(16) unsigned char flip[std::size(kGermanLetters)][16];
+};
+
+constexpr LetterVectors MakeLetterVectors() {
+    LetterVectors v{};
+    for (std::size_t k = 0; k < std::size(kGermanLetters); ++k)
+        for (int i = 0; i < 16; ++i) {
+            v.dos[k][i] = kGermanLetters[k].dos;
+            v.flip[k][i] = kGermanLetters[k].dos ^ kGermanLetters[k].ansi;
+        }
+    return v;
+}
+
+constexpr LetterVectors kLetterVectors = MakeLetterVectors();
+
+// Sixteen bytes in place of sixteen at to, of which the first keep come converted from
+// from, the rest zero.
+[[gnu::always_inline]] inline void DosToAnsiSixteen(char* to, const char* from, std::size_t keep) {
+#ifdef __SSE2__
+    // Each letter's bytes found by one comparison and flipped to the other code page's by
+    // one exclusive or: the same work however many letters the bytes hold, so no branch.
+    alignas(16) static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                            0xFF, 0xFF, 0xFF, 0xFF};
+    const auto vector = [](const unsigned char* bytes) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+    };
+    const __m128i keepMask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - keep));
+    const __m128i in =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), keepMask);
+    __m128i flips = _mm_setzero_si128();
+    for (std::size_t k = 0; k < std::size(kGermanLetters); ++k) {
+        const __m128i hit = _mm_cmpeq_epi8(in, vector(kLetterVectors.dos[k]));
+        flips = _mm_or_si128(flips, _mm_and_si128(hit, vector(kLetterVectors.flip[k])));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_xor_si128(in, flips));
+#else
+    for (std::size_t k = 0; k < 16; ++k)
+        to[k] = k < keep ? static_cast<char>(kDosToAnsi[static_cast<unsigned char>(from[k])]) : 0;
+#endif
+}
+
+}  // namespace
+
+void DosToAnsiPadded(char* to, const char* from, std::size_t length, std::size_t width) {
+    // The last step may start before the one ahead of it ends, so none reaches past width.
+    for (std::size_t i = 0; i < length; i += 16) {
+        const std::size_t at = std::min(i, width - 16);
+        DosToAnsiSixteen(to + at, from + at, std::min<std::size_t>(length - at, 16));
+    }
 }

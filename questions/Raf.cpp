@@ -51,10 +51,10 @@ void WriteCommentField(char* record, std::string_view comment) {
     if (length != 0) std::memcpy(record + field.offset + 2, comment.data(), length);
 }
 
-// The Windows variant converts every text from the given field to the record's end in
-// one sweep: the length bytes, the dash, the dots and the zero fill are all below 0x80
-// or not among the converted letters, so they come through unchanged.
-void RecordToAnsi(char* record, int firstField) {
+// The Windows variant of the header converts every text from the given field to the
+// record's end in one sweep: the length bytes, the dash, the dots and the zero fill are all below
+// 0x80 or not among the converted letters, so they come through unchanged.
+void HeaderToAnsi(char* record, int firstField) {
     const std::size_t from = kFields[firstField].offset;
     DosToAnsiInPlace(record + from, RafRecordSize - from);
 }
@@ -66,20 +66,31 @@ void ParseRafHeader(TMireloFile& header, const char* raw) {
     header.ExtraText = ReadField(raw, 5);
 }
 
+// A field's text, less its first skip characters, into a short string that the field's
+// bytes fill: every field has its full capacity behind its length byte, so the copy is of
+// fixed size.
+template <int Index, std::size_t Skip = 0, std::size_t Capacity>
+void TakeField(ShortString<Capacity>& to, const char* record) {
+    constexpr Field field = kFields[Index];
+    static_assert(Skip + Capacity <= field.capacity);
+    const auto length =
+        std::min<std::size_t>(static_cast<unsigned char>(record[field.offset]), field.capacity);
+    to.assignFixed(record + field.offset + 1 + Skip, length < Skip ? 0 : length - Skip);
+}
+
 void ParseRafRecord(const char* raw, RecordVisitor& records) {
     TQuestionRecord& record = records.NewRecord();
     record.RightAnswer = raw[1];
     record.Level = raw[3];
-    record.Line1 = ReadField(raw, 1);
-    record.Line2 = ReadField(raw, 2);
-    record.Line3 = ReadField(raw, 3);
-    const std::string_view comment = ReadField(raw, 4);
-    record.Comment = comment.size() < 2 ? std::string_view() : comment.substr(1);
-    record.AnswerA = ReadField(raw, 5);
-    record.AnswerB = ReadField(raw, 6);
-    record.AnswerC = ReadField(raw, 7);
-    record.AnswerD = ReadField(raw, 8);
-    record.AnswerE = ReadField(raw, 9);
+    TakeField<1>(record.Line1, raw);
+    TakeField<2>(record.Line2, raw);
+    TakeField<3>(record.Line3, raw);
+    TakeField<4, 1>(record.Comment, raw);  // behind its dash; a lone dash is no comment
+    TakeField<5>(record.AnswerA, raw);
+    TakeField<6>(record.AnswerB, raw);
+    TakeField<7>(record.AnswerC, raw);
+    TakeField<8>(record.AnswerD, raw);
+    TakeField<9>(record.AnswerE, raw);
     records.Keep();
 }
 
@@ -137,16 +148,39 @@ void FillRafHeader(char* header, const TMireloFile& file, bool windows) {
     WriteField(header, 5, file.ExtraText);
     const std::string dots(34, static_cast<char>(kDot));
     for (int field = 6; field <= 9; ++field) WriteField(header, field, dots);
-    if (windows) RecordToAnsi(header, 5);  // ExtraText and the dot lines
+    if (windows) HeaderToAnsi(header, 5);  // ExtraText and the dot lines
 }
 
 // The record at index (from 0) into raw, which holds zeros.
+// A field's text copied in the ANSI code page behind its length byte and skip more bytes;
+// the zeros written behind the text are what the field holds there.
+template <int Index, std::size_t Skip = 0, std::size_t Capacity>
+void WriteFieldAnsi(char* record, const ShortString<Capacity>& text) {
+    constexpr Field field = kFields[Index];
+    static_assert(Skip + Capacity <= field.capacity);
+    record[field.offset] = static_cast<char>(text.size() + Skip);
+    DosToAnsiPadded(record + field.offset + 1 + Skip, text.data(), text.size(), Capacity);
+}
+
 void FillRafRecord(char* raw, const TQuestionRecord& record, std::int32_t index, bool windows) {
     char head[] = "?:?: 000";
     head[0] = record.RightAnswer;
     head[2] = record.Level;
     PutRecordNumber(head + 5, index + 1);
     WriteField(raw, 0, std::string_view(head, 8));
+    if (windows) {  // the texts, not the record head
+        WriteFieldAnsi<1>(raw, record.Line1);
+        WriteFieldAnsi<2>(raw, record.Line2);
+        WriteFieldAnsi<3>(raw, record.Line3);
+        raw[kFields[4].offset + 1] = '-';  // as WriteCommentField puts it
+        WriteFieldAnsi<4, 1>(raw, record.Comment);
+        WriteFieldAnsi<5>(raw, record.AnswerA);
+        WriteFieldAnsi<6>(raw, record.AnswerB);
+        WriteFieldAnsi<7>(raw, record.AnswerC);
+        WriteFieldAnsi<8>(raw, record.AnswerD);
+        WriteFieldAnsi<9>(raw, record.AnswerE);
+        return;
+    }
     WriteField(raw, 1, record.Line1);
     WriteField(raw, 2, record.Line2);
     WriteField(raw, 3, record.Line3);
@@ -156,7 +190,6 @@ void FillRafRecord(char* raw, const TQuestionRecord& record, std::int32_t index,
     WriteField(raw, 7, record.AnswerC);
     WriteField(raw, 8, record.AnswerD);
     WriteField(raw, 9, record.AnswerE);
-    if (windows) RecordToAnsi(raw, 1);  // all but the record head
 }
 
 void CheckRafCount(const TMireloFile& file) {

@@ -45,6 +45,15 @@ public:
         if (len_ != 0) std::memcpy(data_.data(), text.data(), len_);  // data() may be null
     }
 
+    // The first length bytes at text, taken by copying all Capacity bytes there: for a reader
+    // whose buffer holds that many, as a record of fixed fields does. A copy of fixed size
+    // needs no branch on the text's length, which varies from field to field unpredictably;
+    // the bytes behind the text carry no meaning.
+    void assignFixed(const char* text, std::size_t length) {
+        std::memcpy(data_.data(), text, Capacity);
+        len_ = static_cast<std::uint8_t>(std::min(length, Capacity));
+    }
+
     std::string_view view() const { return {data_.data(), len_}; }
     std::string str() const { return std::string(view()); }
     operator std::string_view() const { return view(); }  // NOLINT

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "TestFiles.h"
+#include "questions/Codepage.h"
 #include "questions/Errors.h"
 #include "questions/Formats.h"
 #include "questions/Mircls.h"
@@ -259,6 +261,98 @@ TEST(RafTest, LengthBytesBeyondTheFieldAreCutToTheField) {
     EXPECT_EQ(r.Comment, std::string(35, 'Q'));
     EXPECT_EQ(r.AnswerA, std::string(34, 'Q'));
     EXPECT_EQ(r.AnswerE, std::string(34, 'Q'));
+}
+
+// Texts of every length a field takes, of any bytes, with the converted letters often.
+std::string RandomText(std::mt19937& random, std::size_t capacity) {
+    static const std::string letters = "\x84\x94\x81\x8E\x99\x9A\xE1";
+    std::string text(random() % (capacity + 1), ' ');
+    for (char& c : text)
+        c = static_cast<char>(random() % 3 ? letters[random() % letters.size()] : random() % 256);
+    return text;
+}
+
+// The Windows variant converts texts sixteen bytes at a time; it must give the DOS file's
+// bytes with every text converted, and nothing else touched (the record head, the header's
+// first texts, the zeros behind each text).
+TEST(RafTest, WindowsRafIsTheDosRafWithItsTextsConverted) {
+    std::mt19937 random(23);
+    TMireloFile file;
+    file.ExtraText = RandomText(random, 35);
+    for (int i = 0; i < 500; ++i) {
+        file.Append();
+        TQuestionRecord& r = file.WorkRecord;
+        r.RightAnswer = static_cast<char>(random() % 256);
+        r.Level = static_cast<char>(random() % 256);
+        // Bytes behind each text, as a text cut short leaves them: not to be written.
+        const auto set = [&random]<std::size_t N>(ShortString<N>& text) {
+            text = std::string(N, 'Z');
+            text = RandomText(random, N);
+        };
+        set(r.Line1);
+        set(r.Line2);
+        set(r.Line3);
+        set(r.Comment);
+        set(r.AnswerA);
+        set(r.AnswerB);
+        set(r.AnswerC);
+        set(r.AnswerD);
+        set(r.AnswerE);
+    }
+    file.First();
+    std::string expected = BuildRaf(file, false);
+    DosToAnsiInPlace(expected.data() + kOffset[5], 435 - kOffset[5]);
+    for (std::size_t at = 435; at < expected.size(); at += 435)
+        DosToAnsiInPlace(expected.data() + at + kOffset[1], 435 - kOffset[1]);
+    EXPECT_EQ(BuildRaf(file, true), expected);
+    TempDir dir;
+    file.SaveWinRaf(dir / "f.raf");
+    EXPECT_EQ(ReadBytes(dir / "f.raf"), expected);
+}
+
+// The reader copies each field's bytes whole and keeps its length: random records, length
+// bytes of any value included, read as the fields say, from memory and from a file alike.
+TEST(RafTest, RandomRecordsReadAsTheirFieldsSay) {
+    std::mt19937 random(29);
+    const std::size_t count = 300;
+    std::string image((count + 1) * 435, '\0');
+    for (char& c : image) c = static_cast<char>(random() % 256);
+    for (std::size_t at = 435; at < image.size(); at += 435)
+        for (int f = 0; f < 10; ++f)  // mostly lengths that fit, some that do not
+            if (random() % 4 != 0)
+                image[at + kOffset[f]] = static_cast<char>(random() % (f < 5 ? 51 : 36));
+    const auto field = [&image](std::size_t at, int f, std::size_t keep, std::size_t skip = 0) {
+        const std::size_t length = std::min<std::size_t>(
+            static_cast<unsigned char>(image[at + kOffset[f]]), f < 5 ? 50 : 35);
+        return length <= skip
+                   ? std::string()
+                   : image.substr(at + kOffset[f] + 1 + skip, std::min(length - skip, keep));
+    };
+    TMireloFile parsed;
+    ParseRaf(parsed, image);
+    TempDir dir;
+    WriteBytes(dir / "f.raf", image);
+    TMireloFile loaded;
+    loaded.LoadRaf(dir / "f.raf");
+    ASSERT_EQ(parsed.Count(), static_cast<int>(count));
+    ASSERT_EQ(loaded.Count(), static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t at = (i + 1) * 435;
+        const TQuestionRecord& r = parsed.Records[i];
+        EXPECT_EQ(r.RightAnswer, image[at + 1]);
+        EXPECT_EQ(r.Level, image[at + 3]);
+        EXPECT_EQ(r.Line1, field(at, 1, 50));
+        EXPECT_EQ(r.Line2, field(at, 2, 50));
+        EXPECT_EQ(r.Line3, field(at, 3, 50));
+        EXPECT_EQ(r.Comment, field(at, 4, 35, 1));
+        EXPECT_EQ(r.AnswerA, field(at, 5, 34));
+        EXPECT_EQ(r.AnswerB, field(at, 6, 34));
+        EXPECT_EQ(r.AnswerC, field(at, 7, 34));
+        EXPECT_EQ(r.AnswerD, field(at, 8, 34));
+        EXPECT_EQ(r.AnswerE, field(at, 9, 34));
+        EXPECT_EQ(loaded.Records[i], r);
+    }
 }
 
 }  // namespace
