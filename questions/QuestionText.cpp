@@ -108,15 +108,20 @@ LineByteCounts CountLineBytes(std::string_view bytes) {
 class LineReader {
 public:
     explicit LineReader(std::string_view bytes)
-        : p_(bytes.data()), end_(bytes.data() + bytes.size()), eof_(true) {}
+        : p_(bytes.data()),
+          end_(bytes.data() + bytes.size()),
+          first_(bytes.data()),
+          limit_(end_),
+          eof_(true) {}
 
     // The file's size only tells how large a block is worth having.
     explicit LineReader(FileReader& file)
         : file_(&file),
           size_(static_cast<std::size_t>(std::min<std::uint64_t>(file.Size() + 1, kBlock))),
-          block_(std::make_unique_for_overwrite<char[]>(size_)),
+          block_(std::make_unique_for_overwrite<char[]>(size_ + kSlack)),
           p_(block_.get()),
           end_(block_.get()),
+          limit_(block_.get() + size_ + kSlack),
           eof_(false) {}
 
     // Whether no line is left: every further line would be empty.
@@ -153,6 +158,19 @@ public:
         }
     }
 
+    // A line Next gave into a short string: by a copy of fixed size where the bytes behind
+    // the line may be read, as a block's slack makes them for most lines. The line's length
+    // varies, and a copy of its length would branch on it.
+    template <std::size_t N>
+    void Take(ShortString<N>& to, std::string_view line) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(line.data());
+        if (at >= reinterpret_cast<std::uintptr_t>(first()) &&
+            at + N <= reinterpret_cast<std::uintptr_t>(limit_))
+            to.assignFixed(line.data(), line.size());
+        else
+            to = line;
+    }
+
     // How many lines are left (a last one without a line end counts), read without keeping
     // them.
     std::size_t CountLeft() {
@@ -168,6 +186,11 @@ public:
 
 private:
     static constexpr std::size_t kBlock = 64 * 1024;
+    // Bytes the block has behind what it holds, so that Take may copy a short string's
+    // capacity from any line in it.
+    static constexpr std::size_t kSlack = 64;
+
+    const char* first() const { return block_ ? block_.get() : first_; }
 
     // Keeps the unread bytes and reads more after them; false when the block is full of
     // unread bytes (a line longer than the block).
@@ -226,6 +249,8 @@ private:
     std::unique_ptr<char[]> block_;
     const char* p_;
     const char* end_;
+    const char* first_ = nullptr;  // of the bytes in memory
+    const char* limit_;            // bytes from here on are not to be read
     bool eof_;
     std::string buffer_;
 };
@@ -348,18 +373,18 @@ bool ReadQuestion(LineReader& lines, TQuestionRecord& record, std::string& scrat
     // A code line too short to hold a code gives the codes of a new record.
     record.RightAnswer = code.size() >= 1 ? code[0] : 'x';
     record.Level = code.size() >= 3 ? code[2] : 'a';
-    record.Line1 = lines.Next(50);
-    record.Line2 = lines.Next(50);
-    record.Line3 = lines.Next(50);
-    record.Comment = WithoutPrefix(lines.Next(255), kCommentPrefix, scratch);
-    record.AnswerA = lines.Next(34);
-    record.AnswerB = lines.Next(34);
-    record.AnswerC = lines.Next(34);
+    lines.Take(record.Line1, lines.Next(50));
+    lines.Take(record.Line2, lines.Next(50));
+    lines.Take(record.Line3, lines.Next(50));
+    lines.Take(record.Comment, WithoutPrefix(lines.Next(255), kCommentPrefix, scratch));
+    lines.Take(record.AnswerA, lines.Next(34));
+    lines.Take(record.AnswerB, lines.Next(34));
+    lines.Take(record.AnswerC, lines.Next(34));
     // An empty last line at the file's end cannot be told from a missing one: nine lines
     // make a complete question.
     const bool complete = !lines.AtEnd();
-    record.AnswerD = lines.Next(34);
-    record.AnswerE = lines.Next(34);
+    lines.Take(record.AnswerD, lines.Next(34));
+    lines.Take(record.AnswerE, lines.Next(34));
     return complete;
 }
 
