@@ -132,6 +132,15 @@ public:
 
     // The view stays valid until the next call.
     std::string_view Next(std::size_t max) {
+        // Lines found ahead that need none of the slow rules: ends found by one sweep over
+        // many lines cost less than a search for each line's end.
+        if (next_ != indexed_ || Index()) {
+            const char* const lf = ends_[next_++];
+            const char* const stop = lf != p_ && lf[-1] == '\r' ? lf - 1 : lf;
+            const std::string_view line(p_, std::min<std::size_t>(stop - p_, max));
+            p_ = lf + 1;
+            return line;
+        }
         for (;;) {
             if (AtEnd()) return {};
             // Common case: the line holds no CR or Ctrl-Z and ends in LF, CR LF or the end.
@@ -174,6 +183,7 @@ public:
     // How many lines are left (a last one without a line end counts), read without keeping
     // them.
     std::size_t CountLeft() {
+        next_ = indexed_ = 0;
         std::size_t lines = 0;
         char last = '\n';
         while (!AtEnd()) {
@@ -192,9 +202,65 @@ private:
 
     const char* first() const { return block_ ? block_.get() : first_; }
 
+    // Finds the ends of the lines from p_ on that need none of the slow rules: LF ends them,
+    // a CR stands only just before the LF, and no Ctrl-Z comes. Stops at the first byte
+    // that breaks these rules (the slow way reads its line), at the block's end, or when
+    // ends_ is full. Sixty-four bytes at a time: one branch for about four lines. Gives
+    // whether it found any.
+    bool Index() {
+        std::size_t found = 0;
+        const char* q = p_;
+        while (end_ - q >= 64 && found + 64 <= kIndex) {
+            const Masks m = MasksOf(q);
+            // A CR at the chunk's last byte needs the next byte; past the bytes there are
+            // none, and the CR is left to the slow way.
+            const std::uint64_t lfAfter =
+                (m.lf >> 1) | std::uint64_t{end_ - q > 64 && q[64] == '\n'} << 63;
+            const std::uint64_t bad = m.ctrlZ | (m.cr & ~lfAfter);
+            std::uint64_t lfs = bad != 0 ? m.lf & ((bad & -bad) - 1) : m.lf;
+            for (; lfs != 0; lfs &= lfs - 1) ends_[found++] = q + std::countr_zero(lfs);
+            if (bad != 0) break;
+            q += 64;
+        }
+        next_ = 0;
+        indexed_ = found;
+        return found != 0;
+    }
+
+    struct Masks {
+        std::uint64_t lf, cr, ctrlZ;
+    };
+
+    // A bit per byte of the 64 at q: which are LF, CR and Ctrl-Z.
+    static Masks MasksOf(const char* q) {
+        Masks m{0, 0, 0};
+#ifdef __SSE2__
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'),
+                      eof = _mm_set1_epi8(kCtrlZ);
+        for (int k = 0; k < 4; ++k) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * k));
+            const auto bits = [&chunk](__m128i byte) {
+                return std::uint64_t{
+                    static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, byte)))};
+            };
+            m.lf |= bits(lf) << (16 * k);
+            m.cr |= bits(cr) << (16 * k);
+            m.ctrlZ |= bits(eof) << (16 * k);
+        }
+#else
+        for (int k = 0; k < 64; ++k) {
+            m.lf |= std::uint64_t{q[k] == '\n'} << k;
+            m.cr |= std::uint64_t{q[k] == '\r'} << k;
+            m.ctrlZ |= std::uint64_t{q[k] == kCtrlZ} << k;
+        }
+#endif
+        return m;
+    }
+
     // Keeps the unread bytes and reads more after them; false when the block is full of
     // unread bytes (a line longer than the block).
     bool Refill() {
+        next_ = indexed_ = 0;  // the block's bytes move
         if (eof_) return false;
         const std::size_t kept = static_cast<std::size_t>(end_ - p_);
         if (kept == size_) return false;
@@ -253,6 +319,11 @@ private:
     const char* limit_;            // bytes from here on are not to be read
     bool eof_;
     std::string buffer_;
+    // The line ends Index found, and the next one to hand out.
+    static constexpr std::size_t kIndex = 256;
+    const char* ends_[kIndex];
+    std::size_t indexed_ = 0;
+    std::size_t next_ = 0;
 };
 
 std::string RemoveFirst(std::string_view text, std::string_view part, bool ignoreCase) {

@@ -451,6 +451,71 @@ TEST(QuestionTextTest, ReadingAFileInBlocksGivesWhatTheWholeBytesGive) {
     }
 }
 
+// The line rules written out plainly, against which the reader's fast ways (line ends found
+// many at a time, copies of fixed size) are held: lone CRs dropped, the text ending at a
+// Ctrl-Z, cut to max.
+std::string LineAsRead(const std::string& raw, std::size_t max) {
+    std::string text;
+    for (const char c : raw) {
+        if (c == '\x1A') break;
+        if (c != '\r' && text.size() < max) text += c;
+    }
+    return text;
+}
+
+TEST(QuestionTextTest, RandomLinesReadAsThePlainRulesSay) {
+    std::mt19937 random(31);
+    // Mostly clean lines, sometimes with a lone CR or a Ctrl-Z in them, of every length up
+    // to beyond the longest field, so that line ends fall everywhere in a 64-byte stretch.
+    const auto rawLine = [&random] {
+        static const char kBytes[] = "aaaaeeeinrst  -\x84\x94\xE1Z";
+        std::string raw(random() % 8 == 0 ? random() % 120 : random() % 40, ' ');
+        for (char& c : raw) {
+            const auto kind = random() % 300;
+            c = kind == 0 ? '\r' : kind == 1 ? '\x1A' : kBytes[random() % (sizeof kBytes - 1)];
+        }
+        return raw;
+    };
+    const std::size_t kMax[10] = {255, 50, 50, 50, 255, 34, 34, 34, 34, 34};
+    for (int round = 0; round < 4; ++round) {
+        const int count = 2000 + round * 1000;
+        std::string bytes = Crlf(Header(":" + std::to_string(count)));
+        std::vector<TQuestionRecord> expected;
+        for (int q = 0; q < count; ++q) {
+            std::string lines[10];
+            for (int k = 0; k < 10; ++k) {
+                std::string raw = rawLine();
+                if (k == 4 && random() % 4 != 0) raw = "- " + raw;
+                bytes += raw + (random() % 3 == 0 ? "\n" : "\r\n");
+                lines[k] = LineAsRead(raw, kMax[k]);
+            }
+            TQuestionRecord r;
+            r.Number = q;
+            r.RightAnswer = lines[0].size() >= 1 ? lines[0][0] : 'x';
+            r.Level = lines[0].size() >= 3 ? lines[0][2] : 'a';
+            r.Line1 = lines[1];
+            r.Line2 = lines[2];
+            r.Line3 = lines[3];
+            const std::size_t dash = lines[4].find("- ");  // the first one, wherever it is
+            r.Comment = dash == std::string::npos ? lines[4] : lines[4].erase(dash, 2);
+            r.AnswerA = lines[5];
+            r.AnswerB = lines[6];
+            r.AnswerC = lines[7];
+            r.AnswerD = lines[8];
+            r.AnswerE = lines[9];
+            expected.push_back(r);
+        }
+        SCOPED_TRACE(round);
+        const TMireloFile parsed = Parse(bytes);
+        EXPECT_EQ(parsed.Records, expected);
+        TempDir dir;
+        WriteBytes(dir / "f.qfd", bytes);
+        TMireloFile loaded;
+        loaded.LoadQuestionText(dir / "f.qfd");
+        EXPECT_EQ(loaded.Records, expected);
+    }
+}
+
 struct CountsCase {
     const char* what;
     int announced;
