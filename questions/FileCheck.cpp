@@ -288,8 +288,6 @@ bool SameFoldedQuestion(QuestionLines x, QuestionLines y) {
 // Questions with the same fingerprint are then compared folded.
 class Fingerprints {
 public:
-    Fingerprints(const Fingerprints&) = delete;  // rowAfter_ points into pairs_
-    Fingerprints& operator=(const Fingerprints&) = delete;
     Fingerprints() {
         // Classes of the folded characters: 0 the blank, then digits and letters; each pair
         // of characters that one byte folds to has a column of its own after them.
@@ -329,18 +327,19 @@ public:
             column_[byte] = static_cast<std::uint8_t>(own);
             nextRow[byte] = last * kColumns;
         }
-        for (int byte = 0; byte < 256; ++byte) rowAfter_[byte] = pairs_.data() + nextRow[byte];
+        for (int byte = 0; byte < 256; ++byte) step_[byte] = nextRow[byte] << 8 | column_[byte];
     }
 
     std::uint64_t Of(const TQuestionRecord& record) const {
         std::uint64_t sum = 0;
         for (const std::string_view line : LinesOf(record)) {
-            const std::uint64_t* row = pairs_.data();  // the lines are joined with a blank
+            const std::uint64_t* const pairs = pairs_.data();
+            std::uint32_t row = 0;  // the lines are joined with a blank
 #pragma GCC unroll 4
             for (const char c : line) {
-                const auto byte = static_cast<unsigned char>(c);
-                sum += row[column_[byte]];
-                row = rowAfter_[byte];
+                const std::uint32_t step = step_[static_cast<unsigned char>(c)];
+                sum += pairs[row + (step & 0xFF)];
+                row = step >> 8;
             }
         }
         return sum;
@@ -348,9 +347,10 @@ public:
 
 private:
     static constexpr std::uint32_t kColumns = 48;  // 37 classes and the four pairs ae, oe, ue, ss
-    // Per byte: its column, and the row that follows it.
+    // Per byte: its column, and (in the bits above) where the row that follows it starts:
+    // one load per byte gives both.
     std::array<std::uint8_t, 256> column_{};
-    std::array<const std::uint64_t*, 256> rowAfter_{};
+    std::array<std::uint32_t, 256> step_{};
     std::vector<std::uint64_t> pairs_;  // rows by the character before, columns as above
 };
 
