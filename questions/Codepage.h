@@ -12,10 +12,10 @@ std::string DosToAnsi(std::string_view text);
 std::string AnsiToDos(std::string_view text);
 // DosToAnsi on bytes in place, for writers that fill a buffer directly.
 void DosToAnsiInPlace(char* text, std::size_t length);
-// The length bytes at from copied to to as DosToAnsi converts them, sixteen at a time with
-// no branch on what they hold, for writers of fields of fixed width: both sides must have
-// width bytes (at least 16, and no fewer than length), and to's bytes behind the text up to
-// a multiple of sixteen, or width, become zero.
+// The first length bytes at from, converted as DosToAnsi does, into to, sixteen at a time
+// with no branch on what they hold: for writers of fields of fixed width. Both sides must
+// have width bytes (at least 16, and no fewer than length); the bytes at to behind the text
+// up to a multiple of sixteen, or width, become zero.
 void DosToAnsiPadded(char* to, const char* from, std::size_t length, std::size_t width);
 
 // The number's decimal text brought to exactly width characters: cut from the front

@@ -52,8 +52,8 @@ void WriteCommentField(char* record, std::string_view comment) {
 }
 
 // The Windows variant of the header converts every text from the given field to the
-// record's end in one sweep: the length bytes, the dash, the dots and the zero fill are all below
-// 0x80 or not among the converted letters, so they come through unchanged.
+// record's end in one sweep: the length bytes, the dots and the zero fill are all below 0x80
+// or not among the converted letters, so they come through unchanged.
 void HeaderToAnsi(char* record, int firstField) {
     const std::size_t from = kFields[firstField].offset;
     DosToAnsiInPlace(record + from, RafRecordSize - from);
