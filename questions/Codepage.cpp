@@ -232,6 +232,7 @@ constexpr LetterVectors kLetterVectors = MakeLetterVectors();
     const __m128i in =
         _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), keepMask);
     __m128i flips = _mm_setzero_si128();
+#pragma GCC unroll 8
     for (std::size_t k = 0; k < std::size(kGermanLetters); ++k) {
         const __m128i hit = _mm_cmpeq_epi8(in, vector(kLetterVectors.dos[k]));
         flips = _mm_or_si128(flips, _mm_and_si128(hit, vector(kLetterVectors.flip[k])));
