@@ -19,25 +19,19 @@
 #include "interchange/Table.h"
 #include "interchange/TextCells.h"
 #include "interchange/TextLines.h"
+#include "questions/ByteWords.h"
 
 namespace {
 
-// The top bit of each byte of x that is zero, exactly (no borrow between bytes).
-constexpr std::uint64_t ZeroBytes(std::uint64_t x) {
-    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-    return ~(((x & low7) + low7) | x | low7);
-}
-
 bool NeedsQuotes(std::string_view field, char separator) {
     // Eight bytes at a time: fields are mostly plain words.
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    const std::uint64_t separators = ones * static_cast<unsigned char>(separator);
+    const std::uint64_t separators = EveryByte(static_cast<unsigned char>(separator));
     std::size_t i = 0;
     for (; i + 8 <= field.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, field.data() + i, 8);
-        if ((ZeroBytes(word ^ separators) | ZeroBytes(word ^ (ones * '"')) |
-             ZeroBytes(word ^ (ones * '\r')) | ZeroBytes(word ^ (ones * '\n'))) != 0)
+        if ((ZeroBytes(word ^ separators) | ZeroBytes(word ^ EveryByte('"')) |
+             ZeroBytes(word ^ EveryByte('\r')) | ZeroBytes(word ^ EveryByte('\n'))) != 0)
             return true;
     }
     for (; i < field.size(); ++i) {

@@ -241,9 +241,7 @@ void TableReader::DosRow(std::int32_t row, std::span<const std::string_view> cel
 }
 
 std::string_view TableReader::Utf8(std::string_view cell, bool dos) {
-    if (!dos || std::all_of(cell.begin(), cell.end(),
-                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return cell;
+    if (!dos || AllAscii(cell.data(), cell.size())) return cell;
     utf8_.clear();
     AppendDosAsUtf8(utf8_, cell);
     return utf8_;

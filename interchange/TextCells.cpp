@@ -106,6 +106,8 @@ int Utf8CharAsDos(std::string_view text, std::size_t& i, const std::uint8_t* rev
     return cp < 0x10000 && reverse[cp] != 0 ? reverse[cp] : NotInDos;
 }
 
+}  // namespace
+
 bool AllAscii(const char* p, std::size_t n) {
     std::uint64_t bits = 0;
     std::size_t i = 0;
@@ -117,8 +119,6 @@ bool AllAscii(const char* p, std::size_t n) {
     for (; i < n; ++i) bits |= static_cast<unsigned char>(p[i]);
     return (bits & 0x8080808080808080ULL) == 0;
 }
-
-}  // namespace
 
 void AppendDosAsUtf8(std::string& out, std::string_view dos) {
     if (AllAscii(dos.data(), dos.size())) {

@@ -20,6 +20,8 @@ char* PutDosAsUtf8(char* out, std::string_view dos);
 bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad);
 
 bool IsValidUtf8(std::string_view text);
+// Whether the n bytes at p are all ASCII (the same text in UTF-8 and DOS).
+bool AllAscii(const char* p, std::size_t n);
 
 // The DOS byte of every character of the Basic Multilingual Plane, 0 where code page 437
 // has none (NUL is ASCII and never looked up): for readers that convert as they split.

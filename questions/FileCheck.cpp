@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "questions/AsciiText.h"
+#include "questions/ByteWords.h"
 #include "questions/Codepage.h"
 #include "questions/TextFold.h"
 
@@ -163,7 +164,6 @@ constexpr std::size_t kFoldedQuestionMax = 3 * 50 * 2 + 2;
 int FoldPlainWords(const char* p, std::uint64_t& folded) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
     std::uint64_t v;
     std::memcpy(&v, p, sizeof v);
     // High bit of each byte in [low, high]. A byte of the code page's upper half may carry
@@ -173,8 +173,7 @@ int FoldPlainWords(const char* p, std::uint64_t& folded) {
     };
     const std::uint64_t capitals = between('A', 'Z');
     const std::uint64_t words = (between('a', 'z') | capitals | between('0', '9')) & ~v;
-    const std::uint64_t x = v ^ (kOnes * ' ');
-    const std::uint64_t blanks = ~(((x & kLow7) + kLow7) | x | kLow7);
+    const std::uint64_t blanks = ZeroBytes(v ^ EveryByte(' '));
     const std::uint64_t other = ~(words | blanks) & kHigh;
     if (other != 0) {
         if constexpr (std::endian::native != std::endian::little) return 1;
