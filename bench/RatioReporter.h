@@ -44,7 +44,7 @@ public:
                 if (&other != &p && std::string(other.measured) == p.measured)
                     name += std::string(" / ") + (p.floor + 3);
             char goal[40] = "no goal";
-            if (p.goal > 0) std::snprintf(goal, sizeof goal, "goal at most %.1f", p.goal);
+            if (p.goal > 0) std::snprintf(goal, sizeof goal, "goal at most %g", p.goal);
             std::printf("  %-22s %6.2f; %6.2f  (%s; real %.3f / %.3f, CPU %.3f / %.3f)\n",
                         name.c_str(), m->second.real / f->second.real,
                         m->second.cpu / f->second.cpu, goal, m->second.real, f->second.real,

@@ -84,6 +84,16 @@ RecordProblems::RecordProblems(std::vector<Problem> problems, std::int32_t count
     for (std::size_t row = 1; row < starts_.size(); ++row) starts_[row] += starts_[row - 1];
 }
 
+std::int32_t RecordProblems::Found() const {
+    return starts_.empty() ? 0 : static_cast<std::int32_t>(starts_.size() - 1);
+}
+
+void RecordProblems::FindNext(ProblemFinder& finder, const TQuestionRecord& record) {
+    if (starts_.empty()) starts_.push_back(0);
+    finder.Add(record, problems_);
+    starts_.push_back(static_cast<std::uint32_t>(problems_.size()));
+}
+
 std::span<const Problem> RecordProblems::Of(std::int32_t row) const {
     if (row < 0 || static_cast<std::size_t>(row) + 1 >= starts_.size()) return {};
     const auto at = static_cast<std::size_t>(row);

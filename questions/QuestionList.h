@@ -43,7 +43,14 @@ public:
     // problems as FindProblems gives them for a file of count records.
     RecordProblems(std::vector<Problem> problems, std::int32_t count);
 
-    // The problems of the record at row (from 0).
+    // The records whose problems are here: rows 0 to Found() - 1.
+    std::int32_t Found() const;
+    // Adds the problems of the next record (row Found()); finder has been given exactly the
+    // records before it. A record's problems depend on those records alone, so a list can
+    // find them only as far as its rows are shown.
+    void FindNext(ProblemFinder& finder, const TQuestionRecord& record);
+
+    // The problems of the record at row (from 0); none for a row not found.
     std::span<const Problem> Of(std::int32_t row) const;
     bool Any(std::int32_t row) const { return !Of(row).empty(); }
     const std::vector<Problem>& All() const { return problems_; }

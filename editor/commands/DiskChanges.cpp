@@ -1,9 +1,14 @@
 #include "editor/commands/DiskChanges.h"
 
-#include <QCryptographicHash>
+#include <xxhash.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
+#include <array>
+#include <memory>
+#include <new>
 
 #include "editor/commands/CountLine.h"
 #include "editor/document/QuestionDocument.h"
@@ -28,7 +33,27 @@ QString DiskChanges::Path() const {
     return QFileInfo(QDir::current(), document_.fileName()).absoluteFilePath();
 }
 
-DiskChanges::State DiskChanges::Read() const {
+QByteArray DiskChanges::Hash(const QString& path) {
+    // The hash only tells our own saves from others' (nobody gains by making two files
+    // agree), so a fast non-cryptographic one of 128 bits does; it runs on every load and
+    // every time the window gets the focus back.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> hash(XXH3_createState(),
+                                                                        &XXH3_freeState);
+    if (!hash || XXH3_128bits_reset(hash.get()) != XXH_OK) return {};
+    std::array<char, 64 * 1024> block;
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got <= 0) break;
+        XXH3_128bits_update(hash.get(), block.data(), static_cast<std::size_t>(got));
+    }
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(hash.get()));
+    return QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
+}
+
+DiskChanges::State DiskChanges::Read(bool hashed) const {
     State state;
     const QFileInfo info(Path());
     if (!info.isFile()) return state;
@@ -37,25 +62,39 @@ DiskChanges::State DiskChanges::Read() const {
     state.modified = info.lastModified();
     // Time and size can stay the same through a change (two saves within the file system's
     // time steps): the content tells.
-    QFile file(Path());
-    if (file.open(QIODevice::ReadOnly)) {
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        hash.addData(&file);
-        state.hash = hash.result();
-    }
+    if (hashed) state.hash = Hash(Path());
     return state;
 }
 
+void DiskChanges::Settle() {
+    if (!hashing_.valid()) return;
+    loaded_.hash = seen_.hash = hashing_.get();
+}
+
 void DiskChanges::Remember() {
+    Settle();
     if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
     if (!Watched()) return;
-    loaded_ = seen_ = Read();
+    loaded_ = seen_ = Read(false);
+    if (!loaded_.exists) return;
+    // On a pooled thread: a thread of its own would cost more to start and end than the
+    // hash of a small file.
+    auto hashed = std::make_shared<std::promise<QByteArray>>();
+    hashing_ = hashed->get_future();
+    QThreadPool::globalInstance()->start([hashed, path = Path()] {
+        try {
+            hashed->set_value(Hash(path));
+        } catch (const std::bad_alloc&) {
+            hashed->set_value({});  // unknown: a later look takes the file as changed
+        }
+    });
     // A save renames a new file over the old one: the watch is set anew each time.
-    if (loaded_.exists) watcher_.addPath(Path());
+    watcher_.addPath(Path());
 }
 
 void DiskChanges::Check() {
     if (!Watched() || asking_) return;
+    Settle();
     const State now = Read();
     if (now.exists && !watcher_.files().contains(Path())) watcher_.addPath(Path());
     if (now == seen_) return;
@@ -86,6 +125,7 @@ void DiskChanges::Check() {
 
 bool DiskChanges::ConfirmSave() {
     if (!Watched()) return true;
+    Settle();
     const State now = Read();
     if (!now.exists || now == loaded_) return true;
     const QString name = QFileInfo(document_.fileName()).fileName();

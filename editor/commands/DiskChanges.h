@@ -6,6 +6,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <future>
 
 class QuestionDocument;
 
@@ -35,7 +36,12 @@ private:
         QByteArray hash;
         bool operator==(const State&) const = default;
     };
-    State Read() const;
+    // The file as it is now; with the hash of its content when hashed.
+    State Read(bool hashed = true) const;
+    static QByteArray Hash(const QString& path);
+    // The hash of the file as loaded or saved is made on another thread, so that a large file
+    // shows without waiting for it; what compares with it waits for it here.
+    void Settle();
     QString Path() const;
     bool Watched() const;
 
@@ -44,4 +50,5 @@ private:
     State loaded_;  // as loaded or saved here
     State seen_;    // as last noticed (the user may have chosen not to load it again)
     bool asking_ = false;
+    std::future<QByteArray> hashing_;  // loaded_'s hash while it is made
 };

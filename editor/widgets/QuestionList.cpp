@@ -7,14 +7,18 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "editor/language/DosText.h"
 #include "editor/widgets/QuestionListModel.h"
@@ -24,7 +28,85 @@
 // ---------------------------------------------------------------------------------------
 // The table
 
+namespace {
+
+// Draws a cell's single line of text the short way: the style's own way lays the text out
+// four times a cell (its sizes for the check box, the icon and the text, then eliding),
+// which made a long list slow to show. The cell's panel, selection and focus frame are the
+// style's as before.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        cell.features &= ~QStyleOptionViewItem::HasDisplay;
+        const QWidget* widget = cell.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        if (text.isEmpty()) return;
+
+        // As the style places and colours the text of an item.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+        QPalette::ColorGroup group =
+            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        painter->drawText(
+            area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine,
+            cell.textElideMode == Qt::ElideRight
+                ? elide_(text, cell.font, area.width())
+                : cell.fontMetrics.elidedText(text, cell.textElideMode, area.width()));
+        painter->restore();
+    }
+
+private:
+    mutable RightElider elide_;
+};
+
+}  // namespace
+
+QString RightElider::operator()(const QString& text, const QFont& font, int width) {
+    if (!metrics_ || font_ != font) {
+        font_ = font;
+        metrics_.emplace(font);
+        const QFontMetricsF metrics(font);
+        for (std::size_t c = 0; c < advances_.size(); ++c)
+            advances_[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+        ellipsis_ = metrics.horizontalAdvance(QChar(0x2026));
+    }
+    // The characters' widths, summed, tell where the text surely fits and how much of it can
+    // matter; pairs of letters may sit closer or wider than their widths say, hence the
+    // margins.
+    const qreal sure = width - 2 - 0.02 * width;
+    const qreal enough = width + 2 * ellipsis_ + 4 + 0.02 * width;
+    qreal sum = 0;
+    qsizetype used = 0;
+    for (; used < text.size() && sum <= enough; ++used) {
+        const char16_t c = text[used].unicode();
+        // Tabs and the like are laid out by rules of their own.
+        if (c < 0x20 || c >= advances_.size())
+            return metrics_->elidedText(text, Qt::ElideRight, width);
+        sum += advances_[c];
+    }
+    if (used == text.size() && sum <= sure) return text;
+    return metrics_->elidedText(used == text.size() ? text : text.left(used), Qt::ElideRight,
+                                width);
+}
+
 QuestionTable::QuestionTable(QWidget* parent) : QTableView(parent) {
+    setItemDelegate(new CellDelegate(this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setWordWrap(false);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
 #include <QTableView>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "questions/Mircls.h"
@@ -12,6 +17,20 @@ class QLabel;
 class QLineEdit;
 class QuestionListModel;
 class QuestionListProxy;
+
+// A cell's text elided on the right to a width, as QFontMetrics::elidedText gives it, but
+// measuring no more of the text than can matter: a question is often three times as wide
+// as its column, and the list elides every visible cell each time it paints.
+class RightElider {
+public:
+    QString operator()(const QString& text, const QFont& font, int width);
+
+private:
+    QFont font_;
+    std::optional<QFontMetrics> metrics_;  // of font_
+    std::array<qreal, 256> advances_{};    // of the characters a cell can hold
+    qreal ellipsis_ = 0;
+};
 
 // The table of the question list: rows are chosen whole, and dragged rows move to where
 // they are dropped. The keys that the window's menus also have (Strg+C, Strg+V, Strg+A,

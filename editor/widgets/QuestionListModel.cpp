@@ -111,7 +111,9 @@ QuestionListModel::~QuestionListModel() = default;
 void QuestionListModel::setFile(const TMireloFile* file) {
     file_ = file;
     clearSortKeys();
-    takeProblems();
+    problems_ = RecordProblems();
+    finder_ =
+        file_ && file_->Count() > 0 ? std::make_unique<ProblemFinder>(file_->Count()) : nullptr;
     resetRows();
 }
 
@@ -129,7 +131,8 @@ const TQuestionRecord* QuestionListModel::recordAt(int row) const {
 }
 
 bool QuestionListModel::hasProblems(int row) const {
-    return problems_.Any(fileRow(row));
+    const int at = fileRow(row);
+    return problemsUpTo(at).Any(at);
 }
 
 int QuestionListModel::rowCount(const QModelIndex& parent) const {
@@ -161,12 +164,12 @@ QVariant QuestionListModel::data(const QModelIndex& index, int role) const {
             case CommentColumn:
                 return Shown(r.Comment.view());
             case ProblemsColumn:
-                return ProblemsShown(problems_.Of(row));
+                return ProblemsShown(problemsUpTo(row).Of(row));
             default:
                 return {};
         }
     }
-    if (role == Qt::ToolTipRole && index.column() == ProblemsColumn && problems_.Any(row))
+    if (role == Qt::ToolTipRole && index.column() == ProblemsColumn && problemsUpTo(row).Any(row))
         return ProblemsToolTip(problems_.Of(row));
     if (role == Qt::TextAlignmentRole &&
         (index.column() == NumberColumn || index.column() == AnswersColumn))
@@ -241,8 +244,17 @@ RowMap Identity(std::int32_t count) {
 
 }  // namespace
 
+const RecordProblems& QuestionListModel::problemsUpTo(int row) const {
+    while (finder_ && problems_.Found() <= row) {
+        problems_.FindNext(*finder_, file_->Records[static_cast<std::size_t>(problems_.Found())]);
+        if (problems_.Found() == file_->Count()) finder_.reset();
+    }
+    return problems_;
+}
+
 RecordProblems QuestionListModel::takeProblems() {
     RecordProblems old = std::move(problems_);
+    finder_.reset();
     problems_ =
         file_ ? RecordProblems(FindProblems(file_->Records), file_->Count()) : RecordProblems();
     return old;
@@ -256,7 +268,9 @@ void QuestionListModel::announceProblems(const RecordProblems& old,
     for (std::size_t oldRow = 0; oldRow < oldToNew.size(); ++oldRow) {
         const std::int32_t row = oldToNew[oldRow];
         if (row < 0 || row >= rows_) continue;
-        if (!SameProblems(old.Of(static_cast<std::int32_t>(oldRow)), problems_.Of(row)))
+        // A row not found before counts as changed: nothing was known of it.
+        const auto before = static_cast<std::int32_t>(oldRow);
+        if (before >= old.Found() || !SameProblems(old.Of(before), problems_.Of(row)))
             changed.push_back(row);
     }
     std::sort(changed.begin(), changed.end());
@@ -420,7 +434,7 @@ const std::vector<std::string>& QuestionListModel::textKeys(int column) const {
             else if (column == CommentColumn)
                 key = Folded(r.Comment.view());
             else
-                key = ProblemsShown(problems_.Of(row)).toLower().toStdString();
+                key = ProblemsShown(problemsUpTo(row).Of(row)).toLower().toStdString();
         }
     }
     return keys;

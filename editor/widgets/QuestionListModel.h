@@ -41,9 +41,6 @@ public:
     void setFile(const TMireloFile* file);
     const TMireloFile* file() const { return file_; }
 
-    // The file check's problems of the records as they are now.
-    const RecordProblems& problems() const { return problems_; }
-
     // The record on a row of the model; nullptr for none. While a change is announced the
     // model's rows are not yet the file's.
     const TQuestionRecord* recordAt(int row) const;
@@ -78,6 +75,8 @@ public:
 private:
     // Finds the problems anew and gives back the ones before.
     RecordProblems takeProblems();
+    // The problems, found at least up to the file's row.
+    const RecordProblems& problemsUpTo(int row) const;
     // Tells of the rows whose problems changed; oldToNew: each old row's row now (-1: gone).
     void announceProblems(const RecordProblems& old, const std::vector<std::int32_t>& oldToNew);
     void resetRows();
@@ -91,7 +90,11 @@ private:
     int rows_ = 0;  // the rows announced so far
     // While a change is announced: the file's row of each row of the model (-1: none).
     std::vector<std::int32_t> rowsNow_;
-    RecordProblems problems_;
+    // A file just set has its problems found only as far as rows are asked for, so that a
+    // large file shows at once; finder_ finds the rest (none: all are found). Any change of
+    // the records finds them all anew.
+    mutable RecordProblems problems_;
+    mutable std::unique_ptr<ProblemFinder> finder_;
     // Folded texts of the Frage, Kommentar and Probleme columns, made when a sort needs them.
     mutable std::vector<std::string> questionKeys_, commentKeys_, problemKeys_;
 };

@@ -1,7 +1,9 @@
 // The open file changed elsewhere: noticed by the file system's watch and when the window
 // looks again, loaded again or kept as the user says, a save over someone else's change
 // asked first (two editors on one file), and a deleted file said so and written anew.
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -109,6 +111,39 @@ private slots:
             QCOMPARE(Bytes(path), firstSaved);
             QVERIFY(second.Document().isModified());
         }
+    }
+
+    // A change that keeps the file's size and time (two saves within one step of the file
+    // system's clock) is told by the content; a look at a file that did not change asks
+    // nothing.
+    void sameSizeAndTimeToldByContent() {
+        const QString path = Write(QStringLiteral("turm.qfd"), Records("Wie hoch? A"));
+        TBorvanFrm w;
+        QVERIFY(w.Files().LoadFile(path));
+        ScriptedDialogs dialogs;
+        w.Disk().Check();
+        QCOMPARE(dialogs.messages.size(), std::size_t(0));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime time = file.fileTime(QFileDevice::FileModificationTime);
+        QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf("Wie hoch? A");
+        QVERIFY(at >= 0);
+        bytes[at + 10] = 'B';
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(QFileInfo(path).lastModified(), time);
+
+        dialogs.answers.push_back(ModalResult::Yes);
+        w.Disk().Check();
+        QCOMPARE(dialogs.messages.size(), std::size_t(1));
+        QCOMPARE(dialogs.messages[0].text, Changed);
+        QCOMPARE(Line1(w), std::string("Wie hoch? B"));
     }
 
     // A file deleted under the editor is said so; saving writes it anew without a question.

@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <random>
 
 #include "editor/widgets/QuestionList.h"
 #include "editor/widgets/QuestionListModel.h"
@@ -82,6 +84,8 @@ private slots:
     void changesAreAnnouncedRowByRow();
     void manyRunsComeAsOneNewList();
     void problemsFollowOtherRecords();
+    void problemsFoundAsRowsAreShown();
+    void cellsElideAsTheFontDoes();
     void filterFoldsAndNarrows();
     void viewSortsWithoutTouchingTheFile();
     void listAndFormFollowEachOther();
@@ -256,6 +260,76 @@ void TestQuestionList::problemsFollowOtherRecords() {
     QCOMPARE(proxy.rowCount(), 2);
     QCOMPARE(proxy.index(0, QuestionListModel::ProblemsColumn).data().toString(),
              QStringLiteral("wie Nr. 1"));
+}
+
+void TestQuestionList::problemsFoundAsRowsAreShown() {
+    // A file just set has its problems found only as far as rows are shown; rows asked for
+    // later, out of order, read as if all had been found, and a change after a partial look
+    // tells of the rows not looked at too.
+    TMireloFile file;
+    FillNumbered(file, 6);
+    file.Records[3].Line1 = file.Records[1].Line1.view();
+    file.Records[5].Line1 = file.Records[1].Line1.view();
+    file.Records[4].AnswerB = "";
+    QuestionListModel model;
+    model.setFile(&file);
+    const auto problems = [&model](int row) {
+        return model.index(row, QuestionListModel::ProblemsColumn).data().toString();
+    };
+    QCOMPARE(problems(0), QString());
+    QCOMPARE(problems(5), QStringLiteral("wie Nr. 2"));
+    QCOMPARE(problems(3), QStringLiteral("wie Nr. 2"));
+    QCOMPARE(problems(4), QStringLiteral("< 2 Antworten"));
+    QVERIFY(model.hasProblems(3));
+    QVERIFY(!model.hasProblems(2));
+
+    model.setFile(&file);
+    QCOMPARE(problems(1), QString());  // rows 0 and 1 found, the rest not yet
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    file.Records[1].Line1 = "Eine andere Frage";
+    model.recordsChanged({1});
+    QSet<int> told;
+    for (const QList<QVariant>& signal : changed) {
+        const auto from = signal[0].value<QModelIndex>(), to = signal[1].value<QModelIndex>();
+        if (from.column() <= QuestionListModel::ProblemsColumn &&
+            to.column() >= QuestionListModel::ProblemsColumn)
+            for (int row = from.row(); row <= to.row(); ++row) told.insert(row);
+    }
+    QVERIFY(told.contains(3));
+    QVERIFY(told.contains(5));
+    QCOMPARE(problems(3), QString());
+    QCOMPARE(problems(5), QStringLiteral("wie Nr. 4"));
+}
+
+void TestQuestionList::cellsElideAsTheFontDoes() {
+    // The list's short way of eliding gives what the font's own does with the whole text:
+    // texts of wide and narrow letters, umlauts, characters beyond Latin-1 and a tab, at
+    // widths from none to more than any text needs, in two fonts.
+    std::mt19937 random(11);
+    const QString letters = QStringLiteral("WMiIl.1 aeoäöüßÄÖÜ?-mnwABCDxyz€„“\t");
+    QFont bold = QGuiApplication::font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 5);
+    for (const QFont& font : {QGuiApplication::font(), bold}) {
+        const QFontMetrics metrics(font);
+        RightElider elide;
+        for (int n = 0; n < 300; ++n) {
+            QString text;
+            const int length = static_cast<int>(random() % 160);
+            for (int i = 0; i < length; ++i) {
+                // Mostly plain letters; now and then one the short way cannot measure.
+                const int pick = static_cast<int>(
+                    random() % (random() % 8 == 0 ? letters.size() : letters.size() - 4));
+                text += letters[pick];
+            }
+            // Around the text's own width, where it just fits or just not, and anywhere.
+            std::vector<int> widths = {static_cast<int>(random() % 700)};
+            const int own = metrics.horizontalAdvance(text);
+            for (int d = -6; d <= 6; ++d) widths.push_back(std::max(0, own + d));
+            for (const int width : widths)
+                QCOMPARE(elide(text, font, width), metrics.elidedText(text, Qt::ElideRight, width));
+        }
+    }
 }
 
 void TestQuestionList::filterFoldsAndNarrows() {

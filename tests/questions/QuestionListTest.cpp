@@ -96,6 +96,22 @@ TEST(QuestionListTest, ProblemsByRecord) {
     }
     EXPECT_TRUE(problems.Of(5).empty());
     EXPECT_TRUE(RecordProblems().Of(0).empty());
+
+    // Found record by record, as a list finds them for the rows it shows: at each step the
+    // rows found so far read as the whole file's, and the rows after them have none yet.
+    RecordProblems growing;
+    ProblemFinder finder(records.size());
+    for (std::int32_t found = 0; found <= 5; ++found) {
+        EXPECT_EQ(growing.Found(), found);
+        for (std::int32_t row = 0; row < 5; ++row) {
+            const std::string text = ProblemsText(growing.Of(row));
+            EXPECT_EQ(text, row < found ? expected[static_cast<std::size_t>(row)] : "")
+                << found << " " << row;
+        }
+        if (found < 5) growing.FindNext(finder, records[static_cast<std::size_t>(found)]);
+    }
+    EXPECT_EQ(growing.All().size(), problems.All().size());
+    EXPECT_EQ(problems.Found(), 5);
 }
 
 std::vector<TQuestionRecord> FilterRecords() {
