@@ -78,16 +78,18 @@ void DiskChanges::Remember() {
     loaded_ = seen_ = Read(false);
     if (!loaded_.exists) return;
     // On a pooled thread: a thread of its own would cost more to start and end than the
-    // hash of a small file.
+    // hash of a small file. When none is free (the dictionaries load there too), here and
+    // now, rather than wait behind them later.
     auto hashed = std::make_shared<std::promise<QByteArray>>();
     hashing_ = hashed->get_future();
-    QThreadPool::globalInstance()->start([hashed, path = Path()] {
+    const auto hash = [hashed, path = Path()] {
         try {
             hashed->set_value(Hash(path));
         } catch (const std::bad_alloc&) {
             hashed->set_value({});  // unknown: a later look takes the file as changed
         }
-    });
+    };
+    if (!QThreadPool::globalInstance()->tryStart(hash)) hash();
     // A save renames a new file over the old one: the watch is set anew each time.
     watcher_.addPath(Path());
 }
