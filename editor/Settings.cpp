@@ -32,7 +32,13 @@ QVariant Settings::Value(const QString& key, const QVariant& fallback) {
 
 void Settings::SetValue(const QString& key, const QVariant& value) {
     // QSettings writes when it goes; a folder it cannot write to only means it forgets.
-    QSettings().setValue(key, value);
+    QSettings settings;
+    // A value set already (as every search sets its options) is not written again: each
+    // write rewrites and syncs the whole file. A value read from the file comes back as
+    // text, so only one of the same type counts as the same.
+    const QVariant stored = settings.value(key);
+    if (stored.isValid() && stored.metaType() == value.metaType() && stored == value) return;
+    settings.setValue(key, value);
 }
 
 std::optional<Language> Settings::InterfaceLanguage() {

@@ -236,12 +236,6 @@ namespace {
 // For each row before a change, the row its record has after it; -1 for a removed one.
 using RowMap = std::vector<std::int32_t>;
 
-RowMap Identity(std::int32_t count) {
-    RowMap map(static_cast<std::size_t>(count));
-    std::iota(map.begin(), map.end(), 0);
-    return map;
-}
-
 }  // namespace
 
 const RecordProblems& QuestionListModel::problemsUpTo(int row) const {
@@ -356,7 +350,11 @@ void QuestionListModel::recordsRemoved(const std::vector<std::int32_t>& rows) {
 void QuestionListModel::recordsChanged(const std::vector<std::int32_t>& rows) {
     if (!file_ || rows.empty()) return;
     clearSortKeys();
-    const RecordProblems old = takeProblems();
+    // The rows before the first changed one keep their problems; from there on they are
+    // found anew as far as rows are asked for, as after a load (a replace in every record
+    // would otherwise check the whole file at once).
+    problems_ = RecordProblems();
+    finder_ = std::make_unique<ProblemFinder>(file_->Count());
     const std::vector<RowRun> runs = Runs(rows);
     if (runs.size() > MaxRunsAnnounced) {
         emit dataChanged(index(runs.front().first, 0), index(runs.back().last, ColumnCount - 1));
@@ -364,7 +362,8 @@ void QuestionListModel::recordsChanged(const std::vector<std::int32_t>& rows) {
         for (const RowRun& run : runs)
             emit dataChanged(index(run.first, 0), index(run.last, ColumnCount - 1));
     }
-    announceProblems(old, Identity(rows_));
+    if (rows.front() < rows_)
+        emit dataChanged(index(rows.front(), ProblemsColumn), index(rows_ - 1, ProblemsColumn));
 }
 
 void QuestionListModel::recordsMoved(const Reordering& reordering) {
