@@ -2,9 +2,11 @@
 // Save As's extension and Enter in the answer edit. The settings are kept in a temporary
 // folder of each test; a window made after another one closed is the next start.
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -180,6 +182,25 @@ private slots:
         QVERIFY(last.Files().OpenFile(path));
         QVERIFY(!A(last, "Fragenliste1")->isChecked());
         QVERIFY(!last.List().isVisible());
+    }
+
+    // A value set to what the settings hold already is not written again (every search sets
+    // its options); another value is.
+    void sameValueNotWrittenAgain() {
+        Settings::SetFileDialogFolder(QStringLiteral("/ordner/eins"));
+        const QString path = QSettings().fileName();
+        const QDateTime old = QDateTime::fromSecsSinceEpoch(946684800);  // 1 January 2000
+        const auto setOld = [&] {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        };
+        setOld();
+        Settings::SetFileDialogFolder(QStringLiteral("/ordner/eins"));
+        QCOMPARE(QFileInfo(path).lastModified(), old);
+        Settings::SetFileDialogFolder(QStringLiteral("/ordner/zwei"));
+        QVERIFY(QFileInfo(path).lastModified() != old);
+        QCOMPARE(Settings::FileDialogFolder(), QStringLiteral("/ordner/zwei"));
     }
 
     // A settings folder that cannot be made is no error: the editor forgets.
