@@ -111,9 +111,7 @@ QuestionListModel::~QuestionListModel() = default;
 void QuestionListModel::setFile(const TMireloFile* file) {
     file_ = file;
     clearSortKeys();
-    problems_ = RecordProblems();
-    finder_ =
-        file_ && file_->Count() > 0 ? std::make_unique<ProblemFinder>(file_->Count()) : nullptr;
+    findProblemsAsAsked();
     resetRows();
 }
 
@@ -238,6 +236,12 @@ using RowMap = std::vector<std::int32_t>;
 
 }  // namespace
 
+void QuestionListModel::findProblemsAsAsked() {
+    problems_ = RecordProblems();
+    finder_ =
+        file_ && file_->Count() > 0 ? std::make_unique<ProblemFinder>(file_->Count()) : nullptr;
+}
+
 const RecordProblems& QuestionListModel::problemsUpTo(int row) const {
     while (finder_ && problems_.Found() <= row) {
         problems_.FindNext(*finder_, file_->Records[static_cast<std::size_t>(problems_.Found())]);
@@ -350,11 +354,10 @@ void QuestionListModel::recordsRemoved(const std::vector<std::int32_t>& rows) {
 void QuestionListModel::recordsChanged(const std::vector<std::int32_t>& rows) {
     if (!file_ || rows.empty()) return;
     clearSortKeys();
-    // The rows before the first changed one keep their problems; from there on they are
-    // found anew as far as rows are asked for, as after a load (a replace in every record
-    // would otherwise check the whole file at once).
-    problems_ = RecordProblems();
-    finder_ = std::make_unique<ProblemFinder>(file_->Count());
+    // Found anew as far as rows are asked for, as after a load: a replace in every record
+    // would otherwise check the whole file at once. Only rows from the first changed one on
+    // can read differently now.
+    findProblemsAsAsked();
     const std::vector<RowRun> runs = Runs(rows);
     if (runs.size() > MaxRunsAnnounced) {
         emit dataChanged(index(runs.front().first, 0), index(runs.back().last, ColumnCount - 1));

@@ -75,6 +75,8 @@ public:
 private:
     // Finds the problems anew and gives back the ones before.
     RecordProblems takeProblems();
+    // Forgets the problems found; they are found again as rows are asked for.
+    void findProblemsAsAsked();
     // The problems, found at least up to the file's row.
     const RecordProblems& problemsUpTo(int row) const;
     // Tells of the rows whose problems changed; oldToNew: each old row's row now (-1: gone).
@@ -90,9 +92,10 @@ private:
     int rows_ = 0;  // the rows announced so far
     // While a change is announced: the file's row of each row of the model (-1: none).
     std::vector<std::int32_t> rowsNow_;
-    // A file just set has its problems found only as far as rows are asked for, so that a
-    // large file shows at once; finder_ finds the rest (none: all are found). Any change of
-    // the records finds them all anew.
+    // A file just set, or records just changed, have their problems found only as far as
+    // rows are asked for, so that a large file shows at once; finder_ finds the rest (none:
+    // all are found). Insertions, removals and moves find them all anew, to announce only
+    // the rows whose problems differ.
     mutable RecordProblems problems_;
     mutable std::unique_ptr<ProblemFinder> finder_;
     // Folded texts of the Frage, Kommentar and Probleme columns, made when a sort needs them.
