@@ -212,6 +212,12 @@ std::string BuildExchange(const TMireloFile& file, ExchangeFormat format,
 std::vector<ImportProblem> WriteExchangeFile(const TMireloFile& file, std::string_view name,
                                              ExchangeFormat format, const ExportOptions& options) {
     std::vector<ImportProblem> leftOut;
+    if (format == ExchangeFormat::DosRaf || format == ExchangeFormat::WinRaf) {
+        // A block at a time, as the editor saves it: the file's bytes never stand in memory
+        // whole.
+        WriteRaf(name, file, format == ExchangeFormat::WinRaf);
+        return leftOut;
+    }
     WriteWholeFile(name, BuildExchange(file, format, options, leftOut));
     return leftOut;
 }

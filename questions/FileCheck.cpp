@@ -361,18 +361,19 @@ const Fingerprints& QuestionFingerprints() {
 }  // namespace
 
 // The first record of each folded question, found by the fingerprint. The table, small enough
-// to stay in the cache, holds each fingerprint and the first record that has it, with where
-// that record's question lines are kept. A record whose question differs though the
-// fingerprints agree (the same words in another order do that) is looked up by its folded
-// question instead, so that many such records never come down to comparing every pair.
-// Records come one at a time; of each only what the comparison needs is kept.
+// to stay in the cache, holds for each fingerprint its low half and where the first record
+// that has it is kept: its number and its question lines. A record whose question differs
+// though the fingerprints' low halves agree (the same words in another order do that) is
+// looked up by its folded question instead, so that many such records never come down to
+// comparing every pair. Records come one at a time; of each only what the comparison needs
+// is kept.
 class QuestionIndex {
 public:
     explicit QuestionIndex(std::size_t expected) {
         std::size_t capacity = 16;
         while (capacity < expected * 2) capacity *= 2;
         slots_.resize(capacity);
-        kept_.reserve(expected * 96);  // about a question's three lines each
+        kept_.reserve(expected * 100);  // about a record's number and question lines each
     }
 
     // The slot of a fingerprint is fetched into the cache meanwhile, so the record's other
@@ -388,13 +389,13 @@ public:
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = fingerprint & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
-            if (slot.record == 0) {
-                slot = {fingerprint, record, Keep(lines)};
+            if (slot.kept == 0) {
+                slot = {static_cast<std::uint32_t>(fingerprint), Keep(record, lines)};
                 if (++used_ * 2 > slots_.size()) Grow();
                 return record;
             }
-            if (slot.fingerprint == fingerprint) {
-                if (SameFoldedQuestion(lines, Kept(slot.kept))) return slot.record;
+            if (slot.tag == static_cast<std::uint32_t>(fingerprint)) {
+                if (SameFoldedQuestion(lines, KeptLines(slot.kept))) return KeptRecord(slot.kept);
                 char folded[kFoldedQuestionMax];
                 const std::size_t size = FoldLines(lines, folded);
                 return byFolded_.try_emplace(std::string(folded, size), record).first->second;
@@ -403,25 +404,34 @@ public:
     }
 
 private:
+    // Eight bytes, so that a cache line holds eight slots and a full file's table a
+    // quarter of a MiB.
     struct Slot {
-        std::uint64_t fingerprint = 0;
-        std::int32_t record = 0;  // 0: free
-        std::uint32_t kept = 0;   // where its lines start in kept_
+        std::uint32_t tag = 0;   // the fingerprint's low half, which also places the slot
+        std::uint32_t kept = 0;  // 0: free; else 1 + where its record is kept in kept_
     };
 
-    // The three lines, each behind its length byte.
-    std::uint32_t Keep(const QuestionLines& lines) {
+    // The record's number, then its three lines, each behind its length byte.
+    std::uint32_t Keep(std::int32_t record, const QuestionLines& lines) {
         const std::size_t at = kept_.size();
-        kept_.resize(at + 3 + lines[0].size() + lines[1].size() + lines[2].size());
+        kept_.resize(at + sizeof record + 3 + lines[0].size() + lines[1].size() + lines[2].size());
         char* w = kept_.data() + at;
+        std::memcpy(w, &record, sizeof record);
+        w += sizeof record;
         for (const std::string_view line : lines) {
             *w++ = static_cast<char>(line.size());
             if (!line.empty()) std::memcpy(w, line.data(), line.size());
             w += line.size();
         }
-        return static_cast<std::uint32_t>(at);
+        return static_cast<std::uint32_t>(at + 1);
     }
-    QuestionLines Kept(std::uint32_t at) const {
+    std::int32_t KeptRecord(std::uint32_t kept) const {
+        std::int32_t record;
+        std::memcpy(&record, kept_.data() + kept - 1, sizeof record);
+        return record;
+    }
+    QuestionLines KeptLines(std::uint32_t kept) const {
+        std::size_t at = kept - 1 + sizeof(std::int32_t);
         QuestionLines lines;
         for (std::string_view& line : lines) {
             const auto size = static_cast<unsigned char>(kept_[at]);
@@ -436,9 +446,9 @@ private:
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
         for (const Slot& slot : old) {
-            if (slot.record == 0) continue;
-            std::size_t i = slot.fingerprint & mask;
-            while (slots_[i].record != 0) i = (i + 1) & mask;
+            if (slot.kept == 0) continue;
+            std::size_t i = slot.tag & mask;
+            while (slots_[i].kept != 0) i = (i + 1) & mask;
             slots_[i] = slot;
         }
     }

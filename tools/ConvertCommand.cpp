@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "interchange/Exchange.h"
 #include "questions/AsciiText.h"
@@ -145,7 +146,8 @@ std::optional<int> RunConvert(const std::vector<std::string>& args) {
         std::cerr << ImportProblemMessage(none) << "\n";
         return 1;
     }
-    return Write(FileFromImport(result), options.names[1], *to, options, result.rejected > 0);
+    const bool someRejected = result.rejected > 0;
+    return Write(FileFromImport(std::move(result)), options.names[1], *to, options, someRejected);
 }
 
 std::optional<int> RunMerge(const std::vector<std::string>& args) {
