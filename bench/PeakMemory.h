@@ -14,7 +14,8 @@
 // The program's peak resident memory in KiB, read just before it exits (stopped there
 // under ptrace). The usual rusage figure would count the memory of the process it was
 // started from as well.
-inline long PeakMemoryKiB(const std::vector<std::string>& args) {
+// quiet: its standard error goes nowhere too.
+inline long PeakMemoryKiB(const std::vector<std::string>& args, bool quiet = false) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -22,6 +23,7 @@ inline long PeakMemoryKiB(const std::vector<std::string>& args) {
     if (child == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
+        if (quiet) ::dup2(null, 2);
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         ::raise(SIGSTOP);
         ::execv(argv[0], argv.data());

@@ -9,27 +9,11 @@
 #include "print/PrintOptions.h"
 #include "print/QuestionSheet.h"
 #include "questions/Mircls.h"
-#include "tools/FindCommand.h"
 #include "tools/ToolFiles.h"
 
-int PdfCommand(const std::vector<std::string>& args) {
-    std::vector<std::string> names;
-    bool solutions = true;
-    bool answerKey = false;
-    for (const std::string& arg : args) {
-        if (arg == "--no-solutions")
-            solutions = false;
-        else if (arg == "--answer-key")
-            answerKey = true;
-        else if (arg.rfind("--", 0) == 0)
-            return kWrongUsage;
-        else
-            names.push_back(arg);
-    }
-    if (names.size() != 2) return kWrongUsage;
-
+void WritePdfFile(const PdfArguments& args) {
     TMireloFile file;
-    OpenForTool(names[0], file);
+    OpenForTool(args.input, file);
 
     // Fonts need a platform; this one draws without a display. Its notes about the session
     // (no runtime folder and the like) are no concern of a file conversion: the command
@@ -48,9 +32,8 @@ int PdfCommand(const std::vector<std::string>& args) {
     print::PrintJob job;
     job.file = &file;
     job.records = print::RecordsToPrint(print::PrintScope::All, file.Count(), 0, {});
-    job.solutions = solutions;
-    job.answerKey = answerKey;
-    job.fallbackTitle = QString::fromStdString(std::filesystem::path(names[0]).stem().string());
-    print::WritePdf(names[1], job);
-    return 0;
+    job.solutions = args.solutions;
+    job.answerKey = args.answerKey;
+    job.fallbackTitle = QString::fromStdString(std::filesystem::path(args.input).stem().string());
+    print::WritePdf(args.output, job);
 }

@@ -13,8 +13,10 @@
 #include "tools/DumpCommand.h"
 #include "tools/FindCommand.h"
 #include "tools/ToolFiles.h"
+#include "tools/ToolMain.h"
 #ifdef BORVAN_WITH_PDF
-#include "tools/PdfCommand.h"
+#include "tools/PdfArguments.h"
+#include "tools/PdfProgram.h"
 #endif
 
 namespace {
@@ -29,7 +31,8 @@ constexpr std::string_view kUsage =
     "                   [--case] [--word] [--umlauts]\n"
     "        borvan-cli check EINGABE [--json] [--spelling de|en|fr [--words DATEI]]\n"
 #ifdef BORVAN_WITH_PDF
-    "        borvan-cli pdf EINGABE AUSGABE.pdf [--no-solutions] [--answer-key]\n"
+    "        " BORVAN_PDF_CALL
+    "\n"
 #endif
     "        borvan-cli --help\n";
 
@@ -101,7 +104,8 @@ constexpr std::string_view kHelp =
     "      Rückgabewert 3, wenn die Datei Probleme hat.\n"
     "\n"
 #ifdef BORVAN_WITH_PDF
-    "  borvan-cli pdf EINGABE AUSGABE.pdf [--no-solutions] [--answer-key]\n"
+    "  " BORVAN_PDF_CALL
+    "\n"
     "      Schreibt alle Fragen von EINGABE als PDF-Datei (A4) wie Drucken im Editor:\n"
     "      Kopfzeile mit dem Titel, Fußzeile mit Autor, Seitenzahl und Datum. Ohne\n"
     "      Optionen mit Lösungen (richtige Antwort fett mit Haken, Kommentar):\n"
@@ -141,7 +145,7 @@ int Run(const std::vector<std::string>& args) {
     }
 #ifdef BORVAN_WITH_PDF
     if (args[0] == "pdf") {
-        const int code = PdfCommand(rest);
+        const int code = StartPdfProgram(rest);
         return code == kWrongUsage ? Usage() : code;
     }
 #endif
@@ -156,17 +160,6 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    try {
-        const int code = Run(args);
-        std::cout.flush();
-        if (!std::cout) {
-            std::cerr << "Ausgabe fehlgeschlagen\n";
-            return 1;
-        }
-        return code;
-    } catch (const std::exception& e) {
-        std::cerr << "borvan-cli: " << e.what() << "\n";
-        return 1;
-    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return RunTool([&] { return Run(args); });
 }

@@ -60,7 +60,9 @@ BENCHMARK(BM_SaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WritePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PrintPdfMemory() {
-    const long base = PeakMemoryKiB({BORVAN_CLI, "--help"});
+    // The base is the drawing program's, which borvan-cli becomes for pdf: its libraries
+    // loaded, told a wrong call.
+    const long base = PeakMemoryKiB({BORVAN_CLI_PDF}, true);
     std::printf("\nPeak memory of borvan-cli pdf above the program's base (%ld KiB)\n", base);
     long small = 0;
     for (const std::int32_t count : {999, MaxRecords}) {

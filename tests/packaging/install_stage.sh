@@ -9,8 +9,10 @@ build=$1 stage=$2 id=$3
 rm -rf "$stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected=(
-    bin/borvan bin/borvan-cli bin/borvan-setup
+    "$libdir/borvan/borvan-cli-workbook.so"
+    bin/borvan bin/borvan-cli bin/borvan-setup libexec/borvan/borvan-cli-pdf
     share/man/man1/borvan.1.gz share/man/man1/borvan-cli.1.gz share/man/man1/borvan-setup.1.gz
     "share/applications/$id.desktop"
     "share/mime/packages/$id.xml"
@@ -34,13 +36,27 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
     <(cd "$stage/usr" && find . -type f -printf '%P\n' | sort) ||
     fail "installed files differ from the list (< missing, > unexpected)"
 
-for program in borvan borvan-cli borvan-setup; do
-    [ -x "$stage/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+for program in bin/borvan bin/borvan-cli bin/borvan-setup libexec/borvan/borvan-cli-pdf; do
+    [ -x "$stage/usr/$program" ] || fail "/usr/$program is not executable"
 done
 while IFS= read -r -d '' f; do
     mode=$(stat -c %a "$f")
     [ "$mode" = 644 ] || [ "$mode" = 755 ] || fail "unusual mode $mode: ${f#"$stage"}"
 done < <(find "$stage" -mindepth 1 -print0)
+
+# The installed borvan-cli finds its pdf program and its workbook module where the install
+# put them.
+sample="$(dirname "$0")/../../samples/beispiel.qfd"
+out=$(mktemp -d)
+if QT_QPA_PLATFORM=offscreen "$stage/usr/bin/borvan-cli" pdf "$sample" "$out/q.pdf"; then
+    [ "$(head -c 5 "$out/q.pdf")" = "%PDF-" ] || fail "installed borvan-cli pdf wrote no PDF"
+else
+    fail "installed borvan-cli pdf failed"
+fi
+"$stage/usr/bin/borvan-cli" convert "$sample" "$out/q.xlsx" &&
+    "$stage/usr/bin/borvan-cli" convert "$out/q.xlsx" "$out/q.json" ||
+    fail "installed borvan-cli cannot convert a workbook"
+rm -rf "$out"
 
 # Each bitmap is a real PNG of its size.
 for size in 16 32 48 64 128 256; do

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -149,6 +150,21 @@ TEST(CliPdfTest, FailuresWriteNothing) {
     }
     EXPECT_EQ(ReadBytes(pdf), "old");
     EXPECT_EQ(TempDir::EntriesOf(dir.path()), std::vector<std::string>{"out.pdf"});
+}
+
+// A borvan-cli without its pdf program beside it says so and writes nothing.
+TEST(CliPdfTest, WithoutItsProgramSaysSo) {
+    TempDir dir;
+    const std::string alone = dir / "borvan-cli";
+    std::filesystem::copy_file(BORVAN_CLI, alone);
+    const std::string pdf = dir / "out.pdf";
+    const Result r = RunProgram(alone, dir, {"pdf", SourcePath("samples/beispiel.qfd"), pdf});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err.rfind("borvan-cli: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("borvan-cli-pdf: Programm für PDF-Dateien nicht gefunden"),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ inline std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
-inline Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
-    std::string command = Quote(BORVAN_CLI);
+inline Result RunProgram(const std::string& program, const TempDir& dir,
+                         const std::vector<std::string>& args) {
+    std::string command = Quote(program);
     for (const auto& arg : args) (command += ' ') += Quote(arg);
     command += " >" + Quote(dir / ".out") + " 2>" + Quote(dir / ".err");
     const int status = std::system(command.c_str());
@@ -32,4 +33,8 @@ inline Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
     ::unlink((dir / ".out").c_str());
     ::unlink((dir / ".err").c_str());
     return result;
+}
+
+inline Result RunCli(const TempDir& dir, const std::vector<std::string>& args) {
+    return RunProgram(BORVAN_CLI, dir, args);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CliRunner.h"
 #include "questions/Formats.h"
 
@@ -39,6 +41,28 @@ TEST(ConvertTest, EveryFormatConvertsBackByItsExtension) {
     EXPECT_EQ(ReadBytes(dir / "d.qfd"), ReadBytes(kSample));
     EXPECT_EQ(RunCli(dir, {"convert", dir / "dump.txt", dir / "e.qfd"}).exitCode, 0);
     EXPECT_EQ(ReadBytes(dir / "e.qfd"), ReadBytes(kSample));
+}
+
+// The workbook format is a module of its own: without it, the other formats still convert
+// and a workbook is refused with a message that names it, writing nothing.
+TEST(ConvertTest, WorkbookNeedsItsModule) {
+    TempDir dir;
+    const std::string alone = dir / "borvan-cli";
+    std::filesystem::copy_file(BORVAN_CLI, alone);
+    EXPECT_EQ(RunProgram(alone, dir, {"convert", kSample, dir / "f.csv"}).exitCode, 0);
+    ASSERT_EQ(RunCli(dir, {"convert", kSample, dir / "f.xlsx"}).exitCode, 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"convert", kSample, dir / "g.xlsx"},
+          {"convert", dir / "f.xlsx", dir / "g.qfd"}}) {
+        const Result r = RunProgram(alone, dir, args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("borvan-cli-workbook.so: Modul für Excel-Arbeitsmappen kann nicht "
+                             "geladen werden"),
+                  std::string::npos)
+            << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "g.xlsx"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "g.qfd"));
 }
 
 TEST(ConvertTest, SeparatorAndFormatOptions) {
