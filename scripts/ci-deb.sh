@@ -19,7 +19,7 @@ dpkg-deb -c "$deb"
 # The package holds what the staging install holds.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/borvan ./usr/bin/borvan-cli ./usr/bin/borvan-setup \
-    ./usr/libexec/borvan/borvan-cli-pdf ./usr/lib/borvan/borvan-cli-workbook.so \
+    ./usr/libexec/borvan/borvan-cli-pdf ./usr/lib/borvan/modules/borvan-cli-workbook.so \
     ./usr/share/applications/ ./usr/share/mime/packages/ ./usr/share/metainfo/ \
     ./usr/share/icons/hicolor/scalable/apps/ ./usr/share/man/man1/borvan.1.gz \
     ./usr/share/doc/borvan/copyright ./usr/share/doc/borvan/changelog.gz; do

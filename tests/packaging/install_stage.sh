@@ -11,7 +11,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 
 libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 expected=(
-    "$libdir/borvan/borvan-cli-workbook.so"
+    "$libdir/borvan/modules/borvan-cli-workbook.so"
     bin/borvan bin/borvan-cli bin/borvan-setup libexec/borvan/borvan-cli-pdf
     share/man/man1/borvan.1.gz share/man/man1/borvan-cli.1.gz share/man/man1/borvan-setup.1.gz
     "share/applications/$id.desktop"
