@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <set>
+#include <utility>
 
 #include "editor/DialogFolders.h"
 #include "editor/commands/FileChecks.h"
@@ -156,6 +157,9 @@ void ExchangeCommands::Take(ImportResult result, const QString& heading,
     }
     const auto count = static_cast<std::int32_t>(result.records.size());
     if (count == 0) return;
+    // Where there were problems, the notices were in their list already.
+    std::vector<ImportProblem> notices;
+    if (result.problems.empty()) notices = std::move(result.notices);
     std::int32_t first = 0;
     if (document_.isOpen()) {
         const std::vector<std::int32_t> rows =
@@ -163,11 +167,9 @@ void ExchangeCommands::Take(ImportResult result, const QString& heading,
         if (rows.empty()) return;
         first = rows.front();
     } else {
-        document_.openImported(std::make_unique<TMireloFile>(FileFromImport(result)));
+        document_.openImported(std::make_unique<TMireloFile>(FileFromImport(std::move(result))));
     }
-    // The notices were in the problem list already.
-    Report(first, count, kind,
-           result.problems.empty() ? result.notices : std::vector<ImportProblem>{});
+    Report(first, count, kind, notices);
 }
 
 void ExchangeCommands::Report(std::int32_t first, std::int32_t count,
