@@ -211,6 +211,26 @@ private slots:
         QVERIFY(w.Checks().Dialog() && w.Checks().Dialog()->isVisible());
     }
 
+    // What the reader noticed, though nothing was wrong, is told after the import, also when
+    // the questions make a new file.
+    void noticesAreToldWithoutAFileOpen() {
+        const QString in = WriteText(QStringLiteral("windows.csv"),
+                                     "Stufe;Frage 1;Antwort a;Antwort b;Richtige Antwort\r\n"
+                                     "A;Gr\xF6\xDF"
+                                     "e Frage;ja;nein;a\r\n");
+        TBorvanFrm w;
+        ScriptedDialogs dialogs;
+        dialogs.fileAnswers.push_back(FileAnswer{in});
+        dialogs.answers.push_back(ModalResult::OK);
+        A(w, "Importieren1")->trigger();
+        QVERIFY(w.Document().isOpen());
+        QCOMPARE(w.Document().file()->Records.size(), std::size_t{1});
+        QCOMPARE(dialogs.messages.size(), std::size_t{1});
+        QCOMPARE(dialogs.messages[0].text,
+                 QStringLiteral("Eine Frage importiert.\rDie Datei ist kein gültiges UTF-8 und "
+                                "wurde als Windows-1252 gelesen"));
+    }
+
     // A file with problems: every one is listed with its place, in the editor's language;
     // "Nur fehlerfreie Fragen importieren" takes the good ones, "Abbrechen" nothing.
     void problemDialogBothWays_data() {
