@@ -26,8 +26,9 @@ int StartPdfProgram(const std::vector<std::string>& args) {
     std::fflush(nullptr);
     ::execv(argv[0], argv.data());
     // Only reached when the program could not be started.
+    const int error = errno;
     throw std::runtime_error(program.string() + ": " +
-                             (errno == ENOENT
+                             (error == ENOENT
                                   ? "Programm für PDF-Dateien nicht gefunden (borvan neu "
                                     "installieren)"
                                   : "Programm für PDF-Dateien kann nicht gestartet werden"));

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "interchange/Xlsx.h"
 #include "tools/Installed.h"
@@ -17,10 +18,14 @@ const WorkbookFunctions& Load() {
     using Get = const WorkbookFunctions* (*)();
     const auto get =
         handle ? reinterpret_cast<Get>(::dlsym(handle, kWorkbookFunctionsName)) : nullptr;
-    if (!get)
+    if (!get) {
+        // The loader's own words tell what is missing, for whoever mends the installation.
+        const char* reason = ::dlerror();
         throw std::runtime_error(module.string() +
                                  ": Modul für Excel-Arbeitsmappen kann nicht geladen werden "
-                                 "(borvan neu installieren)");
+                                 "(borvan neu installieren)" +
+                                 (reason ? std::string("\n  ") + reason : std::string()));
+    }
     return *get();
 }
 

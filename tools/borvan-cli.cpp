@@ -1,7 +1,5 @@
 // borvan-cli: converts and inspects question files without the editor's window.
 
-#include <cstdio>
-#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
