@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "about/WebPage.h"
@@ -69,6 +70,12 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TBorvanFrm>()),
       document_(new QuestionDocument(this)) {
+    std::optional<StartRequest> request;
+    if (!arguments.isEmpty()) {
+        request = ParseCommandLine(arguments);
+        // A large file is read while the window is made.
+        document_->readAhead(FileCommands::ReadAhead(*request));
+    }
     ui->setupUi(this);
     // System menu, minimise and maximise box; the window takes its size from the form
     // alone while the question list is hidden.
@@ -144,7 +151,7 @@ TBorvanFrm::TBorvanFrm(const QStringList& arguments, QWidget* parent)
     for (QAction* a : menuBar()->actions())
         if (a->menu()) a->menu()->installEventFilter(this);
 
-    platform::RunCommand([&] { FormCreate(arguments); });
+    platform::RunCommand([&] { FormCreate(request ? &*request : nullptr); });
 
     ArrangeBars();
     if (const QScreen* screen = this->screen()) {
@@ -374,7 +381,7 @@ void TBorvanFrm::ConnectDocument() {
 // ---------------------------------------------------------------------------------------
 // Start-up and window events
 
-void TBorvanFrm::FormCreate(const QStringList& arguments) {
+void TBorvanFrm::FormCreate(const StartRequest* request) {
     ui->Deutsch1->setProperty("tag", 1031);
     ui->English1->setProperty("tag", 1033);
     ui->Franais1->setProperty("tag", 1036);
@@ -392,9 +399,7 @@ void TBorvanFrm::FormCreate(const QStringList& arguments) {
     ConvertRequested = false;
     document_->setHiddenMode(false);
 
-    if (!arguments.isEmpty())
-        ApplyCommandLine(ParseCommandLine(
-            arguments, [](const QString& name) { return QFileInfo(name).isFile(); }));
+    if (request) ApplyCommandLine(*request);
 }
 
 void TBorvanFrm::ApplyCommandLine(const StartRequest& request) {

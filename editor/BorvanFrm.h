@@ -102,7 +102,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void FormCreate(const QStringList& arguments);
+    // request: what the command line given to the window asks for, if one was given.
+    void FormCreate(const StartRequest* request);
     // The action table: every menu item, tool button and context menu item to its command.
     void ConnectCommands();
     void ConnectDocument();

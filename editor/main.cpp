@@ -1,9 +1,10 @@
 #include <QApplication>
-#include <QFileInfo>
 
 #include "about/About.h"
 #include "editor/BorvanFrm.h"
 #include "editor/commands/CommandLine.h"
+#include "editor/commands/FileCommands.h"
+#include "editor/document/QuestionDocument.h"
 #include "editor/language/ErrorMessages.h"
 #include "editor/language/LanguageChoice.h"
 #include "editor/language/Names.h"
@@ -13,7 +14,9 @@
 int main(int argc, char** argv) {
     // The command line is the editor's own: Qt sees none of it, so "-reverse" or "-style"
     // are unknown switches like any other, and "-style name" does not swallow the name.
-    const QStringList arguments = ProgramArguments(argc, argv);
+    const StartRequest request = ParseCommandLine(ProgramArguments(argc, argv));
+    // A large file named here is read while Qt starts and the window is made.
+    FileReadAhead readAhead = FileCommands::ReadAhead(request);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // Where the settings are kept: $XDG_CONFIG_HOME/Borvan/borvan.conf on Linux.
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
 
     mainWindow.RestoreSettings();
     mainWindow.show();
-    mainWindow.ApplyCommandLine(
-        ParseCommandLine(arguments, [](const QString& name) { return QFileInfo(name).isFile(); }));
+    mainWindow.Document().readAhead(std::move(readAhead));
+    mainWindow.ApplyCommandLine(request);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "editor/commands/CommandLine.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "questions/AsciiText.h"
@@ -35,6 +36,11 @@ StartRequest ParseCommandLine(const QStringList& arguments,
         }
     }
     return request;
+}
+
+StartRequest ParseCommandLine(const QStringList& arguments) {
+    return ParseCommandLine(arguments,
+                            [](const QString& name) { return QFileInfo(name).isFile(); });
 }
 
 QStringList ProgramArguments(int argc, const char* const* argv) {

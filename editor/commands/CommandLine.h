@@ -25,6 +25,8 @@ struct StartRequest {
 // may also be a "file:" URI, which is decoded. isFile tells whether a path names a file.
 StartRequest ParseCommandLine(const QStringList& arguments,
                               const std::function<bool(const QString&)>& isFile);
+// The same, with the file system telling what is a file.
+StartRequest ParseCommandLine(const QStringList& arguments);
 
 // The program's arguments after its name, decoded from the system's encoding.
 QStringList ProgramArguments(int argc, const char* const* argv);

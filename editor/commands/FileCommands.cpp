@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "editor/Settings.h"
+#include "editor/commands/CommandLine.h"
 #include "editor/commands/CountLine.h"
 #include "editor/commands/DiskChanges.h"
 #include "editor/commands/FileChecks.h"
@@ -27,26 +28,36 @@ FileCommands::FileCommands(QuestionDocument& document, FileChecks& checks, QWidg
     SaveDialog2.overwritePrompt = false;
 }
 
+bool FileCommands::Reads(const QString& name, bool hiddenMode) {
+    const QuestionDocument::NameKind kind = QuestionDocument::KindOfName(name);
+    return kind == QuestionDocument::NameKind::QuestionText ||
+           (kind == QuestionDocument::NameKind::Raf && hiddenMode);
+}
+
+FileReadAhead FileCommands::ReadAhead(const StartRequest& request) {
+    if (request.file.isEmpty() || !Reads(request.file, request.hiddenMode)) return {};
+    return FileReadAhead(request.file);
+}
+
 bool FileCommands::LoadFile(const QString& name) {
-    switch (QuestionDocument::KindOfName(name)) {
-        case QuestionDocument::NameKind::Raf:
-            if (document_.hiddenMode()) break;
-            platform::MessageDlg(tr("RAF-Daten können momentan nicht gelesen werden!"),
-                                 platform::MsgType::Error, platform::mbCancel);
-            return false;
-        case QuestionDocument::NameKind::PlainText:
-            platform::MessageDlg(tr("Dies ist aber kein Texteditor, gell?!"),
-                                 platform::MsgType::Warning, platform::mbYes);
-            return false;
-        case QuestionDocument::NameKind::Unknown: {
-            const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(name));
-            platform::MessageDlg(
-                tr("Unbekanntes Dateiformat.\rKann Datei \"%1\" nicht öffnen.").arg(path),
-                platform::MsgType::Error, platform::mbCancel);
-            return false;
+    if (!Reads(name, document_.hiddenMode())) {
+        switch (QuestionDocument::KindOfName(name)) {
+            case QuestionDocument::NameKind::Raf:
+                platform::MessageDlg(tr("RAF-Daten können momentan nicht gelesen werden!"),
+                                     platform::MsgType::Error, platform::mbCancel);
+                break;
+            case QuestionDocument::NameKind::PlainText:
+                platform::MessageDlg(tr("Dies ist aber kein Texteditor, gell?!"),
+                                     platform::MsgType::Warning, platform::mbYes);
+                break;
+            default: {
+                const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(name));
+                platform::MessageDlg(
+                    tr("Unbekanntes Dateiformat.\rKann Datei \"%1\" nicht öffnen.").arg(path),
+                    platform::MsgType::Error, platform::mbCancel);
+            }
         }
-        case QuestionDocument::NameKind::QuestionText:
-            break;
+        return false;
     }
     try {
         // Unsaved changes left behind by an editor that ended come first, if the user wants.

@@ -7,9 +7,11 @@
 
 class DiskChanges;
 class FileChecks;
+class FileReadAhead;
 class RecoveryCommands;
 class QWidget;
 class QuestionDocument;
+struct StartRequest;
 struct StatisticsTexts;
 
 // The file commands and the question that guards unsaved changes: the flows that lead from
@@ -32,6 +34,11 @@ public:
     // Opens a named file: refuses names by their extension with a message, reports a file
     // that cannot be read, and otherwise puts it in place. True when it was loaded.
     bool LoadFile(const QString& name);
+    // Whether LoadFile goes on to read a file of that name (the others it refuses by their
+    // extension), in the hidden mode or not.
+    static bool Reads(const QString& name, bool hiddenMode);
+    // The file that the command line will load, read ahead; nothing when it loads none.
+    static FileReadAhead ReadAhead(const StartRequest& request);
     // Opens a file chosen outside the open dialog (dropped on the window, or from the list of
     // recent files): asks about unsaved changes first. True when it was loaded.
     bool OpenFile(const QString& name);

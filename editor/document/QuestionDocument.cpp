@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "editor/language/DosText.h"
 #include "editor/language/Names.h"
@@ -351,9 +352,23 @@ QuestionDocument::NameKind QuestionDocument::KindOfName(const QString& name) {
     return NameKind::Unknown;
 }
 
+FileReadAhead::FileReadAhead(const QString& name)
+    : name_(name),
+      read_(
+          std::async(std::launch::async, [encoded = Encoded(name)] { return ReadNow(encoded); })) {}
+
+FileReadAhead::Read FileReadAhead::ReadNow(const std::string& encodedName) {
+    Read read{std::make_unique<TMireloFile>(), {}};
+    read.counts = read.file->Open(encodedName);
+    return read;
+}
+
 QuestionCounts QuestionDocument::load(const QString& name, const TakeAllQuestion& takeAll) {
-    auto file = std::make_unique<TMireloFile>();
-    const QuestionCounts counts = file->Open(Encoded(name));
+    // Taken out first: whatever happens, a file read ahead is used once at most.
+    FileReadAhead ahead = std::exchange(readAhead_, {});
+    auto [file, counts] = ahead.read_.valid() && ahead.name_ == name
+                              ? ahead.read_.get()  // rethrows its failure
+                              : FileReadAhead::ReadNow(Encoded(name));
     // Read once more only in the rare case of a file that holds more than it says.
     if (counts.beyond != 0 && takeAll && takeAll(counts)) {
         file = std::make_unique<TMireloFile>();
@@ -377,6 +392,7 @@ void QuestionDocument::loadRecovered(const QString& name, const std::string& que
 
 void QuestionDocument::replaceFile(std::unique_ptr<TMireloFile> file, const QString& name,
                                    bool readAsRaf, bool saved) {
+    readAhead_ = {};  // a file read ahead and not loaded is no longer wanted
     resetHistory();
     const bool wasOpen = isOpen();
     file_ = std::move(file);

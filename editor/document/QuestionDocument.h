@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +27,32 @@ struct StepName {
     bool isEmpty() const { return source == nullptr; }
     // In the current language.
     QString text() const;
+};
+
+// A file read on a thread of its own ahead of its load, so that reading a large file named
+// on the command line overlaps with starting the program and making the window. Handed to
+// the document, which takes what it read (or its failure) when it loads that name; any other
+// load drops it. Its destruction waits for the thread.
+class FileReadAhead {
+public:
+    FileReadAhead() = default;
+    explicit FileReadAhead(const QString& name);
+    // Whether the reading has ended (well or not).
+    bool done() const {
+        return read_.valid() &&
+               read_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+private:
+    friend class QuestionDocument;
+    struct Read {
+        std::unique_ptr<TMireloFile> file;
+        QuestionCounts counts;
+    };
+    static Read ReadNow(const std::string& encodedName);
+
+    QString name_;
+    std::future<Read> read_;
 };
 
 // The open question file as the window edits it: the file itself, its name, whether it was
@@ -85,6 +113,8 @@ public:
     // what a question text file holds against its count line; takeAll, when given, is asked
     // before the file is put in place when it holds more.
     QuestionCounts load(const QString& name, const TakeAllQuestion& takeAll = {});
+    // A file being read ahead, for load to take.
+    void readAhead(FileReadAhead ahead) { readAhead_ = std::move(ahead); }
     // Puts question text recovered for the file of that name (empty: an unnamed file) in
     // place of it; on failure (it throws) nothing changes. It counts as changed until saved.
     void loadRecovered(const QString& name, const std::string& questionText);
@@ -220,6 +250,7 @@ private:
 
     std::unique_ptr<TMireloFile> file_;
     QString fileName_;
+    FileReadAhead readAhead_;
     bool readAsRaf_ = false;
     bool hiddenMode_ = false;
     bool editsPending_ = false;

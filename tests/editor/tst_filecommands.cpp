@@ -144,6 +144,8 @@ private slots:
     void replaceAsksFirst();
     void openRefused_data();
     void openRefused();
+    void readsByName_data();
+    void readsByName();
     void countLineDiffers_data();
     void countLineDiffers();
 
@@ -974,6 +976,27 @@ void TestFileCommands::openRefused_data() {
     QTest::newRow("no questions") << "leer.qfd"
                                   << "Listenindex überschreitet das Maximum (0)"
                                   << int(MsgType::Error) << int(platform::mbOK) << Title;
+}
+
+void TestFileCommands::readsByName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("question text") << "fragen.qfd" << false << true;
+    QTest::newRow("old question text, upper case") << "FRAGEN.DAT" << false << true;
+    QTest::newRow("RAF") << "mir-spiel.raf" << false << false;
+    QTest::newRow("RAF in the hidden mode") << "mir-spiel.RAF" << true << true;
+    QTest::newRow("text file, hidden mode") << "notiz.txt" << true << false;
+    QTest::newRow("unknown kind") << "brief.doc" << false << false;
+}
+
+// What the command line's file is read ahead for is what loading it reads: the names that
+// are refused are not read at all.
+void TestFileCommands::readsByName() {
+    QFETCH(QString, name);
+    QFETCH(bool, hidden);
+    QFETCH(bool, reads);
+    QCOMPARE(FileCommands::Reads(name, hidden), reads);
 }
 
 // With a file open, a name that is refused or a file that cannot be read leaves the window

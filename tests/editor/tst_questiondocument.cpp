@@ -59,6 +59,7 @@ private slots:
 
     void fileLifeSignals();
     void failedLoadChangesNothing();
+    void readAheadIsTakenOnceByItsName();
     void modifiedFollowsTheHistory();
     void pendingEditsCountUntilStored();
     void newFileStaysModifiedUntilSaved();
@@ -118,6 +119,48 @@ void TestQuestionDocument::fileLifeSignals() {
     QCOMPARE(doc.undoStack()->count(), 0);
     // The name stays until the next file, like the caption.
     QCOMPARE(doc.fileName(), borvan::UntitledName);
+}
+
+void TestQuestionDocument::readAheadIsTakenOnceByItsName() {
+    const QString path = Write("voraus.qfd", 3);
+    FileReadAhead ahead(path);
+    QTRY_VERIFY(ahead.done());
+    // Written anew after it was read: the load takes what was read ahead, once.
+    WriteQuestionFile(path, Records(5));
+    QuestionDocument doc;
+    doc.readAhead(std::move(ahead));
+    QCOMPARE(doc.load(path).announced, 3);
+    QCOMPARE(doc.count(), 3);
+    QVERIFY(!doc.isModified());
+    doc.load(path);
+    QCOMPARE(doc.count(), 5);
+
+    // A load of another name drops it and reads that file.
+    doc.readAhead(FileReadAhead(Write("drei.qfd", 3)));
+    doc.load(Write("zwei.qfd", 2));
+    QCOMPARE(doc.count(), 2);
+    WriteQuestionFile(dir_.filePath("drei.qfd"), Records(4));
+    doc.load(dir_.filePath("drei.qfd"));
+    QCOMPARE(doc.count(), 4);
+
+    // A failure read ahead is the load's, with the same message; the open file stays.
+    const QString missing = dir_.filePath("fehlt.qfd");
+    std::string direct;
+    try {
+        QuestionDocument().load(missing);
+    } catch (const std::exception& e) {
+        direct = e.what();
+    }
+    QVERIFY(!direct.empty());
+    doc.readAhead(FileReadAhead(missing));
+    try {
+        doc.load(missing);
+        QFAIL("a file that is missing was loaded");
+    } catch (const std::exception& e) {
+        QCOMPARE(std::string(e.what()), direct);
+    }
+    QCOMPARE(doc.count(), 4);
+    QCOMPARE(doc.fileName(), dir_.filePath("drei.qfd"));
 }
 
 void TestQuestionDocument::failedLoadChangesNothing() {
