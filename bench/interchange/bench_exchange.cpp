@@ -5,17 +5,23 @@
 //    the same save path (temporary file, flush, rename);
 //  - the same without the file access (bytes in memory to records and back), which is the
 //    formats' own share;
-//  - Excel import against CSV import, both from the file.
+//  - Excel import against CSV import, both from the file;
+//  - the least that the workbook's libraries take alone, against CSV import: libzip
+//    unpacking the sheet and the shared strings, and orcus's SAX parser going through both
+//    with a handler that does nothing. What the Excel import does beyond it is its own.
 // Prints each ratio at the end.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <orcus/sax_parser.hpp>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/RatioReporter.h"
 #include "interchange/Csv.h"
@@ -42,9 +48,9 @@ Data& D() {
 // conversion, and every sixteenth a comment that CSV has to quote.
 TMireloFile MakeFile() {
     static const char* const words[] = {
-        "Welche", "Stadt", "liegt",   "an",    "der",    "Mosel", "größte",  "Insel",     "Nordsee",
-        "Brücke", "Köln",  "Jahr",    "wurde", "erbaut", "Fluss", "Ufer", "Maß",
-        "Straße", "über",  "Gebirge", "Höhe",  "Meter",  "wer",   "schrieb", "Faust,",    "Oper",
+        "Welche", "Stadt",   "liegt", "an",    "der",    "Mosel",   "größte", "Insel", "Nordsee",
+        "Brücke", "Köln",    "Jahr",  "wurde", "erbaut", "Fluss",   "Ufer",   "Maß",   "Straße",
+        "über",   "Gebirge", "Höhe",  "Meter", "wer",    "schrieb", "Faust,", "Oper",
     };
     std::mt19937 random(7);
     auto text = [&](std::size_t most) {
@@ -104,6 +110,49 @@ void BM_ImportXlsx(benchmark::State& state) {
     }
 }
 
+// Takes every event of the parser and does nothing with it.
+struct IgnoreXml {
+    void doctype(const orcus::sax::doctype_declaration&) {}
+    void start_declaration(std::string_view) {}
+    void end_declaration(std::string_view) {}
+    void attribute(std::string_view, std::string_view) {}
+    void attribute(const orcus::sax::parser_attribute& a) {
+        benchmark::DoNotOptimize(a.value.data());
+    }
+    void start_element(const orcus::sax::parser_element& e) {
+        benchmark::DoNotOptimize(e.name.data());
+    }
+    void end_element(const orcus::sax::parser_element&) {}
+    void characters(std::string_view text, bool) { benchmark::DoNotOptimize(text.data()); }
+};
+
+void BM_WorkbookLibrariesAlone(benchmark::State& state) {
+    std::vector<char> xml;
+    for (auto _ : state) {
+        const std::string bytes(ReadWholeFile(D().xlsx).view());
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (archive == nullptr) throw std::runtime_error("the workbook does not open");
+        for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+            zip_stat_t stat;
+            zip_file_t* file = zip_fopen(archive, part, 0);
+            if (file == nullptr || zip_stat(archive, part, 0, &stat) != 0)
+                throw std::runtime_error("a part of the workbook is missing");
+            xml.resize(stat.size + 16);
+            if (zip_fread(file, xml.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
+                throw std::runtime_error("a part of the workbook does not unpack");
+            zip_fclose(file);
+            IgnoreXml handler;
+            orcus::sax_parser<IgnoreXml> parser(xml.data(), stat.size, handler);
+            parser.parse();
+        }
+        zip_discard(archive);
+        zip_error_fini(&error);
+    }
+}
+
 void BM_SaveQuestionText(benchmark::State& state) {
     TMireloFile file = D().file;
     for (auto _ : state) file.SaveAs(D().dir + "/ziel.qfd", SaveQuestionTextKind);
@@ -140,6 +189,7 @@ void BM_BuildCsv(benchmark::State& state) {
 BENCHMARK(BM_LoadQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportXlsx)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkbookLibrariesAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -178,6 +228,7 @@ int main(int argc, char** argv) {
         {"BM_ParseCsv", "BM_ParseQuestionText", 2.0},
         {"BM_BuildCsv", "BM_BuildQuestionText", 2.0},
         {"BM_ImportXlsx", "BM_ImportCsv", 5.0},
+        {"BM_WorkbookLibrariesAlone", "BM_ImportCsv", 0},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
