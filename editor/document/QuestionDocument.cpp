@@ -353,30 +353,46 @@ QuestionDocument::NameKind QuestionDocument::KindOfName(const QString& name) {
 }
 
 FileReadAhead::FileReadAhead(const QString& name)
-    : name_(name),
-      read_(
-          std::async(std::launch::async, [encoded = Encoded(name)] { return ReadNow(encoded); })) {}
+    : name_(name), read_(std::async(std::launch::async, [name, encoded = Encoded(name)] {
+          return ReadNow(name, encoded);
+      })) {}
 
-FileReadAhead::Read FileReadAhead::ReadNow(const std::string& encodedName) {
-    Read read{std::make_unique<TMireloFile>(), {}};
-    read.counts = read.file->Open(encodedName);
+FileReadAhead::Stamp FileReadAhead::StampOf(const QString& name) {
+    const QFileInfo info(name);
+    if (!info.exists()) return {};
+    return {true, info.size(), info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(),
+            info.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch()};
+}
+
+FileReadAhead::Read FileReadAhead::ReadNow(const QString& name, const std::string& encodedName) {
+    Read read;
+    read.stamp = StampOf(name);
+    try {
+        read.file = std::make_unique<TMireloFile>();
+        read.counts = read.file->Open(encodedName);
+    } catch (...) {
+        read.failure = std::current_exception();
+    }
     return read;
 }
 
 QuestionCounts QuestionDocument::load(const QString& name, const TakeAllQuestion& takeAll) {
     // Taken out first: whatever happens, a file read ahead is used once at most.
     FileReadAhead ahead = std::exchange(readAhead_, {});
-    auto [file, counts] = ahead.read_.valid() && ahead.name_ == name
-                              ? ahead.read_.get()  // rethrows its failure
-                              : FileReadAhead::ReadNow(Encoded(name));
+    FileReadAhead::Read read;
+    if (ahead.read_.valid() && ahead.name_ == name) read = ahead.read_.get();
+    if (!read.file || read.stamp != FileReadAhead::StampOf(name))
+        read = FileReadAhead::ReadNow(name, Encoded(name));
+    if (read.failure) std::rethrow_exception(read.failure);
     // Read once more only in the rare case of a file that holds more than it says.
-    if (counts.beyond != 0 && takeAll && takeAll(counts)) {
-        file = std::make_unique<TMireloFile>();
-        file->Open(Encoded(name), CountRule::All);
+    if (read.counts.beyond != 0 && takeAll && takeAll(read.counts)) {
+        read.file = std::make_unique<TMireloFile>();
+        read.file->Open(Encoded(name), CountRule::All);
     }
     // The reader goes by the whole extension: ".rafx" is read as question text.
-    replaceFile(std::move(file), name, UpperAscii(FileExtension(Encoded(name))) == ".RAF", true);
-    return counts;
+    replaceFile(std::move(read.file), name, UpperAscii(FileExtension(Encoded(name))) == ".RAF",
+                true);
+    return read.counts;
 }
 
 void QuestionDocument::loadRecovered(const QString& name, const std::string& questionText) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -31,8 +32,9 @@ struct StepName {
 
 // A file read on a thread of its own ahead of its load, so that reading a large file named
 // on the command line overlaps with starting the program and making the window. Handed to
-// the document, which takes what it read (or its failure) when it loads that name; any other
-// load drops it. Its destruction waits for the thread.
+// the document, which takes what it read (or its failure) when it loads that name and the
+// file is still as it was when read (a dialog may come between); otherwise the load reads
+// the file anew. Its destruction waits for the thread.
 class FileReadAhead {
 public:
     FileReadAhead() = default;
@@ -45,11 +47,22 @@ public:
 
 private:
     friend class QuestionDocument;
+    // What tells a file from itself after a change: size, modification time, and the time
+    // of the last change of its entry, which a write or a file renamed over it always sets.
+    struct Stamp {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modified = 0, changed = 0;  // ms since the epoch
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const QString& name);
     struct Read {
+        Stamp stamp;  // taken before the reading
         std::unique_ptr<TMireloFile> file;
         QuestionCounts counts;
+        std::exception_ptr failure;
     };
-    static Read ReadNow(const std::string& encodedName);
+    static Read ReadNow(const QString& name, const std::string& encodedName);
 
     QString name_;
     std::future<Read> read_;

@@ -59,7 +59,7 @@ private slots:
 
     void fileLifeSignals();
     void failedLoadChangesNothing();
-    void readAheadIsTakenOnceByItsName();
+    void readAheadGivesTheFileAsItIsNow();
     void modifiedFollowsTheHistory();
     void pendingEditsCountUntilStored();
     void newFileStaysModifiedUntilSaved();
@@ -121,17 +121,21 @@ void TestQuestionDocument::fileLifeSignals() {
     QCOMPARE(doc.fileName(), borvan::UntitledName);
 }
 
-void TestQuestionDocument::readAheadIsTakenOnceByItsName() {
-    const QString path = Write("voraus.qfd", 3);
-    FileReadAhead ahead(path);
-    QTRY_VERIFY(ahead.done());
-    // Written anew after it was read: the load takes what was read ahead, once.
-    WriteQuestionFile(path, Records(5));
+// Whatever was read ahead, the load gives the file as it is when loaded, and a failure
+// with the message a load of its own gives.
+void TestQuestionDocument::readAheadGivesTheFileAsItIsNow() {
     QuestionDocument doc;
-    doc.readAhead(std::move(ahead));
+    const QString path = Write("voraus.qfd", 3);
+    doc.readAhead(FileReadAhead(path));
     QCOMPARE(doc.load(path).announced, 3);
     QCOMPARE(doc.count(), 3);
     QVERIFY(!doc.isModified());
+
+    // Written anew after it was read (the recovery question may come between).
+    FileReadAhead ahead(path);
+    QTRY_VERIFY(ahead.done());
+    WriteQuestionFile(path, Records(5));
+    doc.readAhead(std::move(ahead));
     doc.load(path);
     QCOMPARE(doc.count(), 5);
 
@@ -139,9 +143,6 @@ void TestQuestionDocument::readAheadIsTakenOnceByItsName() {
     doc.readAhead(FileReadAhead(Write("drei.qfd", 3)));
     doc.load(Write("zwei.qfd", 2));
     QCOMPARE(doc.count(), 2);
-    WriteQuestionFile(dir_.filePath("drei.qfd"), Records(4));
-    doc.load(dir_.filePath("drei.qfd"));
-    QCOMPARE(doc.count(), 4);
 
     // A failure read ahead is the load's, with the same message; the open file stays.
     const QString missing = dir_.filePath("fehlt.qfd");
@@ -159,8 +160,16 @@ void TestQuestionDocument::readAheadIsTakenOnceByItsName() {
     } catch (const std::exception& e) {
         QCOMPARE(std::string(e.what()), direct);
     }
+    QCOMPARE(doc.count(), 2);
+    QCOMPARE(doc.fileName(), dir_.filePath("zwei.qfd"));
+
+    // Missing when read ahead, there when loaded.
+    ahead = FileReadAhead(missing);
+    QTRY_VERIFY(ahead.done());
+    WriteQuestionFile(missing, Records(4));
+    doc.readAhead(std::move(ahead));
+    doc.load(missing);
     QCOMPARE(doc.count(), 4);
-    QCOMPARE(doc.fileName(), dir_.filePath("drei.qfd"));
 }
 
 void TestQuestionDocument::failedLoadChangesNothing() {
