@@ -354,7 +354,11 @@ QuestionDocument::NameKind QuestionDocument::KindOfName(const QString& name) {
 
 FileReadAhead::FileReadAhead(const QString& name)
     : name_(name), read_(std::async(std::launch::async, [name, encoded = Encoded(name)] {
-          return ReadNow(name, encoded);
+          // The stamp before the reading: a change while it reads shows at the load.
+          const Stamp stamp = StampOf(name);
+          Read read = ReadNow(encoded);
+          read.stamp = stamp;
+          return read;
       })) {}
 
 FileReadAhead::Stamp FileReadAhead::StampOf(const QString& name) {
@@ -364,9 +368,8 @@ FileReadAhead::Stamp FileReadAhead::StampOf(const QString& name) {
             info.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch()};
 }
 
-FileReadAhead::Read FileReadAhead::ReadNow(const QString& name, const std::string& encodedName) {
+FileReadAhead::Read FileReadAhead::ReadNow(const std::string& encodedName) {
     Read read;
-    read.stamp = StampOf(name);
     try {
         read.file = std::make_unique<TMireloFile>();
         read.counts = read.file->Open(encodedName);
@@ -377,21 +380,21 @@ FileReadAhead::Read FileReadAhead::ReadNow(const QString& name, const std::strin
 }
 
 QuestionCounts QuestionDocument::load(const QString& name, const TakeAllQuestion& takeAll) {
+    const std::string encoded = Encoded(name);
     // Taken out first: whatever happens, a file read ahead is used once at most.
     FileReadAhead ahead = std::exchange(readAhead_, {});
     FileReadAhead::Read read;
     if (ahead.read_.valid() && ahead.name_ == name) read = ahead.read_.get();
     if (!read.file || read.stamp != FileReadAhead::StampOf(name))
-        read = FileReadAhead::ReadNow(name, Encoded(name));
+        read = FileReadAhead::ReadNow(encoded);
     if (read.failure) std::rethrow_exception(read.failure);
     // Read once more only in the rare case of a file that holds more than it says.
     if (read.counts.beyond != 0 && takeAll && takeAll(read.counts)) {
         read.file = std::make_unique<TMireloFile>();
-        read.file->Open(Encoded(name), CountRule::All);
+        read.file->Open(encoded, CountRule::All);
     }
     // The reader goes by the whole extension: ".rafx" is read as question text.
-    replaceFile(std::move(read.file), name, UpperAscii(FileExtension(Encoded(name))) == ".RAF",
-                true);
+    replaceFile(std::move(read.file), name, UpperAscii(FileExtension(encoded)) == ".RAF", true);
     return read.counts;
 }
 

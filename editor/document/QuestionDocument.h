@@ -57,12 +57,12 @@ private:
     };
     static Stamp StampOf(const QString& name);
     struct Read {
-        Stamp stamp;  // taken before the reading
+        Stamp stamp;  // taken before the reading, when read ahead
         std::unique_ptr<TMireloFile> file;
         QuestionCounts counts;
         std::exception_ptr failure;
     };
-    static Read ReadNow(const QString& name, const std::string& encodedName);
+    static Read ReadNow(const std::string& encodedName);
 
     QString name_;
     std::future<Read> read_;
