@@ -1,6 +1,7 @@
 #include "interchange/Xlsx.h"
 
 #include <fcntl.h>
+#include <libdeflate.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 #include <zip.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 #include <orcus/sax_parser.hpp>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "interchange/Table.h"
+#include "interchange/TextCells.h"
 #include "questions/Errors.h"
 #include "questions/FileIo.h"
 
@@ -84,8 +87,39 @@ bool ParseCellReference(std::string_view text, std::int64_t& row, std::int64_t& 
     return true;
 }
 
-// Feeds orcus's SAX parser: keeps the attributes of the element being opened and the text
-// of the elements inside, by their names without namespace prefix.
+// A part's bytes, unpacked, with zero bytes behind them: orcus's parser may look at the byte
+// just past the end of an unfinished declaration, and the zeros keep that read inside the
+// buffer and make it fail as it should.
+class Part {
+public:
+    static constexpr std::size_t kPadding = 16;
+
+    explicit Part(std::size_t size = 0)
+        : bytes_(std::make_unique_for_overwrite<char[]>(size + kPadding)), size_(size) {
+        std::memset(bytes_.get() + size, 0, kPadding);
+    }
+    char* data() { return bytes_.get(); }
+    const char* data() const { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    // Fewer bytes than room was made for; the padding moves with the end.
+    void shrink(std::size_t size) {
+        size_ = size;
+        std::memset(bytes_.get() + size, 0, kPadding);
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_;
+};
+
+template <typename Handler>
+void ParseXml(const Part& xml, Handler& handler) {
+    orcus::sax_parser<Handler> parser(xml.data(), xml.size(), handler);
+    parser.parse();
+}
+
+// Feeds orcus's SAX parser for the small parts that name other parts: keeps the attributes
+// of the element being opened, by their names without namespace prefix.
 class XmlHandler {
 public:
     virtual ~XmlHandler() = default;
@@ -105,13 +139,11 @@ public:
         attributes_.clear();
         held_.clear();
     }
-    void end_element(const orcus::sax::parser_element& e) { End(e.name); }
-    void characters(std::string_view text, bool) { Text(text); }
+    void end_element(const orcus::sax::parser_element&) {}
+    void characters(std::string_view, bool) {}
 
 protected:
     virtual void Start(std::string_view name) = 0;
-    virtual void End(std::string_view) {}
-    virtual void Text(std::string_view) {}
     std::string_view Attribute(std::string_view name) const {
         for (const auto& [key, value] : attributes_)
             if (key == name) return value;
@@ -122,16 +154,6 @@ private:
     std::vector<std::pair<std::string_view, std::string_view>> attributes_;
     std::deque<std::string> held_;  // a deque: growing it moves no string the views point into
 };
-
-// The parser may look at the byte just past the end of an unfinished declaration; zero
-// bytes behind the text keep that read inside the buffer and make it fail as it should.
-template <typename Handler>
-void ParseXml(std::vector<unsigned char>& xml, Handler& handler) {
-    const std::size_t size = xml.size();
-    xml.insert(xml.end(), 16, 0);
-    orcus::sax_parser<Handler> parser(reinterpret_cast<const char*>(xml.data()), size, handler);
-    parser.parse();
-}
 
 // The targets of a part's relationships, by id, and the first of a type.
 class Relationships final : public XmlHandler {
@@ -161,32 +183,98 @@ protected:
     }
 };
 
-// The shared strings: each <si>'s text runs joined, the phonetic guides left out.
-class SharedStrings final : public XmlHandler {
-public:
-    std::vector<std::string> strings;
+bool HasLineBreak(std::string_view text) {
+    return std::memchr(text.data(), '\n', text.size()) != nullptr ||
+           std::memchr(text.data(), '\r', text.size()) != nullptr;
+}
 
-protected:
-    void Start(std::string_view name) override {
-        if (name == "si") {
-            strings.emplace_back();
-            inItem_ = true;
-        } else if (name == "rPh") {
-            ++phonetic_;
-        } else if (name == "t") {
-            inText_ = true;
+// Whether a name is the given one: with the length known here the comparison is a few
+// instructions, not a call (the big parts have some ten names per cell).
+template <std::size_t N>
+bool Is(std::string_view name, const char (&literal)[N]) {
+    return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
+
+// The parser's events that the two big parts (the shared strings and the sheet) ignore.
+struct IgnoredEvents {
+    void doctype(const orcus::sax::doctype_declaration&) {}
+    void start_declaration(std::string_view) {}
+    void end_declaration(std::string_view) {}
+    void attribute(std::string_view, std::string_view) {}
+};
+
+// The shared strings: each <si>'s text runs joined, the phonetic guides left out. A string
+// of one run as it stands in the part (nearly all of them) is a view of the part's text,
+// which must outlive the strings; the others are kept here.
+class SharedStrings final : public IgnoredEvents {
+public:
+    std::vector<std::string_view> strings;
+    // Each string as DOS text for the rows read as such (TableReader::DosRow); a null view
+    // for one that has to go the general way, which reports its problem.
+    std::vector<std::string_view> dos;
+
+    // Converts every string once, on the thread that read them, so the sheet's rows need
+    // not convert them again.
+    void MakeDos() {
+        std::size_t total = 0;
+        for (const std::string_view text : strings) total += text.size();
+        // DOS text is never longer than its UTF-8: the room never moves, nor the views.
+        dosText_.reserve(total);
+        dos.reserve(strings.size());
+        for (const std::string_view text : strings) {
+            if (HasLineBreak(text)) {
+                dos.emplace_back();
+            } else if (AllAscii(text.data(), text.size())) {
+                dos.push_back(text);
+            } else {
+                const std::size_t at = dosText_.size();
+                if (AppendUtf8AsDos(dosText_, text, bad_)) {
+                    dos.emplace_back(dosText_.data() + at, dosText_.size() - at);
+                } else {
+                    dosText_.resize(at);
+                    dos.emplace_back();
+                }
+            }
         }
     }
-    void End(std::string_view name) override {
-        if (name == "si") inItem_ = false;
-        if (name == "rPh") --phonetic_;
-        if (name == "t") inText_ = false;
+
+    void attribute(const orcus::sax::parser_attribute&) {}
+    void start_element(const orcus::sax::parser_element& e) {
+        if (Is(e.name, "si")) {
+            strings.emplace_back();
+            inItem_ = true;
+            owned_ = nullptr;
+        } else if (Is(e.name, "t")) {
+            inText_ = true;
+        } else if (Is(e.name, "rPh")) {
+            ++phonetic_;
+        }
     }
-    void Text(std::string_view text) override {
-        if (inItem_ && inText_ && phonetic_ == 0) strings.back().append(text);
+    void end_element(const orcus::sax::parser_element& e) {
+        if (Is(e.name, "t")) {
+            inText_ = false;
+        } else if (Is(e.name, "si")) {
+            if (owned_ != nullptr) strings.back() = *owned_;
+            inItem_ = false;
+        } else if (Is(e.name, "rPh")) {
+            --phonetic_;
+        }
+    }
+    void characters(std::string_view text, bool transient) {
+        if (!inItem_ || !inText_ || phonetic_ != 0) return;
+        std::string_view& item = strings.back();
+        if (owned_ == nullptr && item.empty() && !transient) {
+            item = text;
+            return;
+        }
+        if (owned_ == nullptr) owned_ = &own_.emplace_back(item);
+        owned_->append(text);
     }
 
 private:
+    std::deque<std::string> own_;  // a deque: growing it moves no string
+    std::string dosText_, bad_;
+    std::string* owned_ = nullptr;  // the current item's text when it is kept here
     bool inItem_ = false, inText_ = false;
     int phonetic_ = 0;
 };
@@ -194,78 +282,138 @@ private:
 struct Cell {
     std::int32_t row;
     std::int32_t col;
-    std::string_view text;  // into the shared strings or the sheet's own texts
+    std::int64_t shared;    // the shared string's index, or -1
+    std::string_view text;  // otherwise: into the sheet's part or its own texts
 };
 
+// Whether a number's text is its own shortest form: digits without a leading zero, as row
+// numbers and counts are written.
+bool PlainInteger(std::string_view text) {
+    if (text.empty() || text.size() > 15 || (text[0] == '0' && text.size() > 1)) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 // The cells of a sheet as text: shared and inline strings, a formula's kept result, numbers
-// in their shortest form.
-class SheetCells final : public XmlHandler {
+// in their shortest form. Shared strings are kept by index, so the sheet can be read while
+// they are. A text that stands in the part as it is read is a view of the part's text, which
+// must outlive the cells.
+class SheetCells final : public IgnoredEvents {
 public:
-    explicit SheetCells(const std::vector<std::string>& strings) : strings_(strings) {}
+    explicit SheetCells(std::size_t partSize) {
+        // A cell takes some 30 bytes of the part or more.
+        cells.reserve(partSize / 30 + 16);
+    }
     std::vector<Cell> cells;
 
-protected:
-    void Start(std::string_view name) override {
-        if (name == "row") {
-            std::int64_t row = 0;
-            const std::string_view r = Attribute("r");
-            if (!r.empty() &&
-                std::from_chars(r.data(), r.data() + r.size(), row).ec == std::errc() && row >= 1 &&
-                row <= 1048576)
-                row_ = row - 1;
-            else
-                ++row_;
-            col_ = -1;
-        } else if (name == "c") {
+    // Attributes come before their element's start.
+    void attribute(const orcus::sax::parser_attribute& a) {
+        if (Is(a.name, "r")) {
+            reference_ = a.transient ? heldReference_.assign(a.value) : a.value;
+        } else if (Is(a.name, "t")) {
+            type_ = Is(a.value, "s")                                             ? Type::Shared
+                    : Is(a.value, "b")                                           ? Type::Boolean
+                    : Is(a.value, "inlineStr")                                   ? Type::Inline
+                    : Is(a.value, "str") || Is(a.value, "e") || Is(a.value, "d") ? Type::Text
+                                                                                 : Type::Number;
+        }
+    }
+    void start_element(const orcus::sax::parser_element& e) {
+        if (Is(e.name, "c")) {
             std::int64_t row = 0, col = 0;
-            if (ParseCellReference(Attribute("r"), row, col)) {
+            if (ParseCellReference(reference_, row, col)) {
                 row_ = row;
                 col_ = col;
             } else {
                 ++col_;
             }
-            type_ = Attribute("t");
-            value_.clear();
+            cellType_ = type_;
+            value_ = {};
+            held_.clear();
             inCell_ = true;
-        } else if (inCell_ && (name == "v" || (name == "t" && type_ == "inlineStr"))) {
-            inValue_ = true;
-        } else if (name == "rPh") {
+        } else if (Is(e.name, "v") || (Is(e.name, "t") && inCell_ && cellType_ == Type::Inline)) {
+            inValue_ = inCell_;
+        } else if (Is(e.name, "row")) {
+            std::int64_t row = 0;
+            if (!reference_.empty() &&
+                std::from_chars(reference_.data(), reference_.data() + reference_.size(), row).ec ==
+                    std::errc() &&
+                row >= 1 && row <= 1048576)
+                row_ = row - 1;
+            else
+                ++row_;
+            col_ = -1;
+        } else if (Is(e.name, "rPh")) {
             ++phonetic_;
         }
+        reference_ = {};
+        type_ = Type::Number;
     }
-    void End(std::string_view name) override {
-        if (name == "v" || name == "t") inValue_ = false;
-        if (name == "rPh") --phonetic_;
-        if (name != "c" || !inCell_) return;
-        inCell_ = false;
-        std::string_view text;
-        if (type_ == "s") {
-            std::size_t index = 0;
-            if (std::from_chars(value_.data(), value_.data() + value_.size(), index).ec ==
-                    std::errc() &&
-                index < strings_.size())
-                text = strings_[index];
-        } else if (type_ == "b") {
-            text = value_ == "1" ? "TRUE" : "FALSE";
-        } else if (type_ == "inlineStr" || type_ == "str" || type_ == "e" || type_ == "d") {
-            text = own_.emplace_back(std::move(value_));
-        } else {
-            text = own_.emplace_back(NumberText(value_));
+    void end_element(const orcus::sax::parser_element& e) {
+        if (Is(e.name, "v") || Is(e.name, "t")) {
+            inValue_ = false;
+            return;
         }
-        if (row_ < 0 || col_ < 0 || text.empty()) return;
-        cells.push_back({static_cast<std::int32_t>(row_),
-                         static_cast<std::int32_t>(std::min<std::int64_t>(col_, kMaxColumns)),
-                         text});
+        if (Is(e.name, "rPh")) --phonetic_;
+        if (!Is(e.name, "c") || !inCell_) return;
+        inCell_ = false;
+        if (row_ < 0 || col_ < 0) return;
+        Cell cell{static_cast<std::int32_t>(row_),
+                  static_cast<std::int32_t>(std::min<std::int64_t>(col_, kMaxColumns)),
+                  -1,
+                  {}};
+        switch (cellType_) {
+            case Type::Shared: {
+                std::size_t index = 0;
+                if (std::from_chars(value_.data(), value_.data() + value_.size(), index).ec !=
+                        std::errc() ||
+                    index > std::size_t{INT64_MAX})
+                    return;
+                cell.shared = static_cast<std::int64_t>(index);
+                break;
+            }
+            case Type::Boolean:
+                cell.text = Is(value_, "1") ? "TRUE" : "FALSE";
+                break;
+            case Type::Inline:
+            case Type::Text:
+                if (value_.empty()) return;
+                cell.text = Kept(value_);
+                break;
+            case Type::Number:
+                if (value_.empty()) return;
+                cell.text =
+                    PlainInteger(value_) ? Kept(value_) : own_.emplace_back(NumberText(value_));
+                break;
+        }
+        cells.push_back(cell);
     }
-    void Text(std::string_view text) override {
-        if (inValue_ && phonetic_ == 0) value_.append(text);
+    void characters(std::string_view text, bool transient) {
+        if (!inValue_ || phonetic_ != 0) return;
+        // One piece as it stands in the part is taken as it is; anything else is joined here.
+        if (value_.empty() && held_.empty() && !transient) {
+            value_ = text;
+            return;
+        }
+        if (value_.data() != held_.data()) held_.assign(value_);
+        held_.append(text);
+        value_ = held_;
     }
 
 private:
-    const std::vector<std::string>& strings_;
+    enum class Type { Number, Shared, Boolean, Inline, Text };
+
+    // The value as a text that lasts: the part's own, or a copy kept here.
+    std::string_view Kept(std::string_view value) {
+        return value.data() == held_.data() ? own_.emplace_back(value) : value;
+    }
+
     std::deque<std::string> own_;  // texts the sheet holds itself; the cells point into them
     std::int64_t row_ = -1, col_ = -1;
-    std::string type_, value_;
+    std::string_view reference_, value_;
+    std::string heldReference_, held_;  // a decoded reference, a value of several pieces
+    Type type_ = Type::Number, cellType_ = Type::Number;
     bool inCell_ = false, inValue_ = false;
     int phonetic_ = 0;
 };
@@ -279,6 +427,35 @@ private:
 
 [[noreturn]] void BadWorkbook() {
     Refuse(ImportProblemKind::BadWorkbook);
+}
+
+// A part as it lies in the archive: deflated (the way every workbook program stores its
+// parts), to be unpacked by Unpack on any thread; or, stored another way, already unpacked.
+struct PackedPart {
+    std::vector<char> deflated;
+    std::uint64_t size = 0;  // unpacked, as declared
+    std::uint32_t crc = 0;
+    std::optional<Part> unpacked;
+};
+
+// Unpacks a part to exactly the size it declares with the checksum it declares; anything
+// else is no workbook.
+Part Unpack(PackedPart packed) {
+    if (packed.unpacked) return std::move(*packed.unpacked);
+    Part part(static_cast<std::size_t>(packed.size));
+    struct Free {
+        void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+    };
+    const std::unique_ptr<libdeflate_decompressor, Free> inflater(libdeflate_alloc_decompressor());
+    if (inflater == nullptr) throw std::bad_alloc();
+    // Without a place for the size it reached, it fails when the data ends before the part or
+    // would go on after it.
+    if (libdeflate_deflate_decompress(inflater.get(), packed.deflated.data(),
+                                      packed.deflated.size(), part.data(), part.size(),
+                                      nullptr) != LIBDEFLATE_SUCCESS ||
+        libdeflate_crc32(0, part.data(), part.size()) != packed.crc)
+        BadWorkbook();
+    return part;
 }
 
 // The workbook's zip archive, opened only when what its entries declare to unpack to stays
@@ -309,28 +486,58 @@ public:
         }
     }
 
-    // The named part's bytes into xml; a missing part, one that unpacks to other than it
-    // declares or a damaged one is no workbook.
-    void Read(const std::string& part, std::vector<unsigned char>& xml) {
-        xml.clear();
+    // The named part as it lies in the archive; a missing or damaged part is no workbook.
+    PackedPart Take(const std::string& part) {
         zip_stat_t stat;
         if (zip_stat(archive_.get(), part.c_str(), 0, &stat) != 0 ||
             (stat.valid & ZIP_STAT_SIZE) == 0)
             BadWorkbook();
+        constexpr zip_uint64_t kPlain =
+            ZIP_STAT_COMP_METHOD | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+        PackedPart packed;
+        packed.size = stat.size;
+        if ((stat.valid & kPlain) != kPlain || stat.comp_method != ZIP_CM_DEFLATE ||
+            stat.encryption_method != ZIP_EM_NONE) {
+            packed.unpacked = Read(part, stat.size);
+            return packed;
+        }
+        // The deflated bytes as they stand; they are unpacked and checked where they are
+        // parsed, which may be on another thread.
+        packed.crc = stat.crc;
+        zip_file_t* file = zip_fopen(archive_.get(), part.c_str(), ZIP_FL_COMPRESSED);
+        if (file == nullptr) BadWorkbook();
+        packed.deflated.resize(static_cast<std::size_t>(stat.comp_size) + 1);
+        const std::size_t got = ReadAll(file, packed.deflated.data(), packed.deflated.size());
+        if (got != stat.comp_size) BadWorkbook();
+        packed.deflated.resize(got);
+        return packed;
+    }
+
+    // The named part's bytes through libzip's own unpacking.
+    Part Read(const std::string& part, std::uint64_t size) {
         zip_file_t* file = zip_fopen(archive_.get(), part.c_str(), 0);
         if (file == nullptr) BadWorkbook();
-        xml.resize(static_cast<std::size_t>(stat.size) + 1);
-        std::size_t got = 0;
-        zip_int64_t n = 0;
         // One byte more than declared tells an entry that unpacks to more.
-        while (got < xml.size() && (n = zip_fread(file, xml.data() + got, xml.size() - got)) > 0)
-            got += static_cast<std::size_t>(n);
-        zip_fclose(file);
-        if (n < 0 || got != stat.size) BadWorkbook();
-        xml.resize(got);
+        Part xml(static_cast<std::size_t>(size) + 1);
+        const std::size_t got = ReadAll(file, xml.data(), xml.size());
+        if (got != size) BadWorkbook();
+        xml.shrink(got);
+        return xml;
     }
 
 private:
+    // Reads into room until it is full or the file ends, and closes the file; a damaged
+    // file is no workbook.
+    static std::size_t ReadAll(zip_file_t* file, char* room, std::size_t size) {
+        std::size_t got = 0;
+        zip_int64_t n = 0;
+        while (got < size && (n = zip_fread(file, room + got, size - got)) > 0)
+            got += static_cast<std::size_t>(n);
+        zip_fclose(file);
+        if (n < 0) BadWorkbook();
+        return got;
+    }
+
     // Owned from the moment it opens, so a refusal thrown while the constructor still runs
     // closes it too.
     struct Discard {
@@ -411,13 +618,13 @@ std::string BuildXlsx(std::span<const TQuestionRecord> records) {
 }
 
 ImportResult ParseXlsx(std::string_view bytes) {
-    // The cells point into the strings these hold.
+    // The strings and cells point into the parts' texts, so these outlive them.
+    Part stringsPart, sheetPart;
     SharedStrings strings;
     std::optional<SheetCells> sheetCells;
     try {
         Archive archive(bytes);
-        std::vector<unsigned char> xml;
-        auto read = [&](const std::string& part) { archive.Read(part, xml); };
+        auto read = [&](const std::string& part) { return Unpack(archive.Take(part)); };
         auto target = [](const std::vector<std::pair<std::string, std::string>>& list,
                          auto&& match) -> std::optional<std::string> {
             for (const auto& [key, value] : list)
@@ -429,8 +636,7 @@ ImportResult ParseXlsx(std::string_view bytes) {
         };
 
         Relationships package;
-        read("_rels/.rels");
-        ParseXml(xml, package);
+        ParseXml(read("_rels/.rels"), package);
         const auto document = target(package.byType, [&](const std::string& type) {
             return endsWith(type, "/officeDocument");
         });
@@ -438,24 +644,39 @@ ImportResult ParseXlsx(std::string_view bytes) {
         const std::string workbookPart = PartName("", *document);
 
         Workbook workbook;
-        read(workbookPart);
-        ParseXml(xml, workbook);
+        ParseXml(read(workbookPart), workbook);
         Relationships links;
-        read(RelationshipsOf(workbookPart));
-        ParseXml(xml, links);
+        ParseXml(read(RelationshipsOf(workbookPart)), links);
         const auto sheet =
             target(links.byId, [&](const std::string& id) { return id == workbook.firstSheet; });
         if (!workbook.found || !sheet) BadWorkbook();
 
+        // The archive is read here; the two big parts are unpacked and parsed side by side,
+        // the shared strings on a thread of their own when there are enough of them.
+        std::optional<PackedPart> packedStrings;
         if (const auto shared = target(links.byType, [&](const std::string& type) {
                 return endsWith(type, "/sharedStrings");
-            })) {
-            read(PartName(FolderOf(workbookPart), *shared));
-            ParseXml(xml, strings);
-        }
-        sheetCells.emplace(strings.strings);
-        read(PartName(FolderOf(workbookPart), *sheet));
-        ParseXml(xml, *sheetCells);
+            }))
+            packedStrings = archive.Take(PartName(FolderOf(workbookPart), *shared));
+        PackedPart packedSheet = archive.Take(PartName(FolderOf(workbookPart), *sheet));
+        auto readStrings = [&] {
+            if (!packedStrings) return;
+            stringsPart = Unpack(std::move(*packedStrings));
+            ParseXml(stringsPart, strings);
+            strings.MakeDos();
+        };
+        constexpr std::uint64_t kWorthAThread = 256 * 1024;
+        // A future of std::async waits for its thread when it goes, so however the sheet
+        // ends, nothing the thread uses goes before it is done.
+        std::future<void> stringsRead;
+        if (packedStrings && packedStrings->size >= kWorthAThread)
+            stringsRead = std::async(std::launch::async, readStrings);
+        else
+            readStrings();
+        sheetPart = Unpack(std::move(packedSheet));
+        sheetCells.emplace(sheetPart.size());
+        ParseXml(sheetPart, *sheetCells);
+        if (stringsRead.valid()) stringsRead.get();
     } catch (const EImportError&) {
         throw;
     } catch (const std::bad_alloc&) {
@@ -472,17 +693,40 @@ ImportResult ParseXlsx(std::string_view bytes) {
         std::stable_sort(cells.begin(), cells.end(), before);
     ImportResult result;
     TableReader table(result);
-    std::vector<std::string_view> row;
+    // Each row as UTF-8 and, where every cell can be, as DOS text: after the first row the
+    // table takes the latter without converting again.
+    std::vector<std::string_view> row, dosRow;
     for (std::size_t i = 0; i < cells.size();) {
         const std::int32_t number = cells[i].row;
         row.clear();
+        dosRow.clear();
+        bool dos = table.Started();
         for (; i < cells.size() && cells[i].row == number; ++i) {
             const Cell& cell = cells[i];
-            if (static_cast<std::size_t>(cell.col) >= row.size())
-                row.resize(static_cast<std::size_t>(cell.col) + 1);
-            row[static_cast<std::size_t>(cell.col)] = cell.text;
+            std::string_view text = cell.text, dosText;
+            if (cell.shared >= 0) {
+                const bool known = static_cast<std::uint64_t>(cell.shared) < strings.strings.size();
+                const auto index = static_cast<std::size_t>(cell.shared);
+                text = known ? strings.strings[index] : std::string_view();
+                dosText = known ? strings.dos[index] : std::string_view();
+            } else if (dos && !HasLineBreak(text) && AllAscii(text.data(), text.size())) {
+                dosText = text;
+            }
+            if (text.empty()) continue;
+            dos = dos && dosText.data() != nullptr;
+            const auto col = static_cast<std::size_t>(cell.col);
+            if (col >= row.size()) {
+                row.resize(col + 1);
+                dosRow.resize(col + 1);
+            }
+            row[col] = text;
+            dosRow[col] = dosText;
         }
-        table.Row(number + 1, row);
+        if (row.empty()) continue;
+        if (dos)
+            table.DosRow(number + 1, dosRow);
+        else
+            table.Row(number + 1, row);
     }
     return result;
 }

@@ -9,7 +9,7 @@ packages=(
     qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     libhunspell-dev hunspell hunspell-de-de hunspell-en-us hunspell-fr
-    libcsv-dev libxlsxwriter-dev liborcus-dev libzip-dev libxxhash-dev python3-openpyxl
+    libcsv-dev libxlsxwriter-dev liborcus-dev libzip-dev libdeflate-dev libxxhash-dev python3-openpyxl
     fonts-dejavu-core
     xvfb xauth xdotool imagemagick poppler-utils
     librsvg2-bin man-db x11-utils time

@@ -7,16 +7,20 @@
 //    formats' own share;
 //  - Excel import against CSV import, both from the file;
 //  - the least that the workbook's libraries take alone, against CSV import: libzip
-//    unpacking the sheet and the shared strings, and orcus's SAX parser going through both
-//    with a handler that does nothing. What the Excel import does beyond it is its own.
+//    taking the sheet and the shared strings out of the archive, libdeflate unpacking them
+//    and orcus's SAX parser going through both with a handler that does nothing, the two
+//    parts side by side as the import reads them. What the Excel import does beyond it is
+//    its own.
 // Prints each ratio at the end.
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <orcus/sax_parser.hpp>
 #include <random>
 #include <stdexcept>
@@ -126,8 +130,45 @@ struct IgnoreXml {
     void characters(std::string_view text, bool) { benchmark::DoNotOptimize(text.data()); }
 };
 
+// A part's deflated bytes as libzip gives them, with the size they unpack to.
+struct Deflated {
+    std::vector<char> bytes;
+    std::size_t size = 0;
+};
+
+Deflated TakeDeflated(zip_t* archive, const char* part) {
+    zip_stat_t stat;
+    zip_file_t* file = zip_fopen(archive, part, ZIP_FL_COMPRESSED);
+    if (file == nullptr || zip_stat(archive, part, 0, &stat) != 0 ||
+        stat.comp_method != ZIP_CM_DEFLATE)
+        throw std::runtime_error("a part of the workbook is missing");
+    Deflated d;
+    d.size = stat.size;
+    d.bytes.resize(stat.comp_size);
+    if (zip_fread(file, d.bytes.data(), stat.comp_size) != static_cast<zip_int64_t>(stat.comp_size))
+        throw std::runtime_error("a part of the workbook does not read");
+    zip_fclose(file);
+    return d;
+}
+
+// Unpacks and checks a part with libdeflate and goes through it with orcus's parser.
+void UnpackAndParse(const Deflated& part) {
+    std::vector<char> xml(part.size + 16);
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    if (libdeflate_deflate_decompress(inflater, part.bytes.data(), part.bytes.size(), xml.data(),
+                                      part.size, nullptr) != LIBDEFLATE_SUCCESS)
+        throw std::runtime_error("a part of the workbook does not unpack");
+    libdeflate_free_decompressor(inflater);
+    benchmark::DoNotOptimize(libdeflate_crc32(0, xml.data(), part.size));
+    IgnoreXml handler;
+    orcus::sax_parser<IgnoreXml> parser(xml.data(), part.size, handler);
+    parser.parse();
+}
+
+// The libraries' work as the import does it: libzip takes the two parts' deflated bytes,
+// then the shared strings are unpacked and parsed on a thread of their own while the sheet
+// is on this one.
 void BM_WorkbookLibrariesAlone(benchmark::State& state) {
-    std::vector<char> xml;
     for (auto _ : state) {
         const std::string bytes(ReadWholeFile(D().xlsx).view());
         zip_error_t error;
@@ -135,21 +176,14 @@ void BM_WorkbookLibrariesAlone(benchmark::State& state) {
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
         zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
         if (archive == nullptr) throw std::runtime_error("the workbook does not open");
-        for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
-            zip_stat_t stat;
-            zip_file_t* file = zip_fopen(archive, part, 0);
-            if (file == nullptr || zip_stat(archive, part, 0, &stat) != 0)
-                throw std::runtime_error("a part of the workbook is missing");
-            xml.resize(stat.size + 16);
-            if (zip_fread(file, xml.data(), stat.size) != static_cast<zip_int64_t>(stat.size))
-                throw std::runtime_error("a part of the workbook does not unpack");
-            zip_fclose(file);
-            IgnoreXml handler;
-            orcus::sax_parser<IgnoreXml> parser(xml.data(), stat.size, handler);
-            parser.parse();
-        }
+        const Deflated strings = TakeDeflated(archive, "xl/sharedStrings.xml");
+        const Deflated sheet = TakeDeflated(archive, "xl/worksheets/sheet1.xml");
         zip_discard(archive);
         zip_error_fini(&error);
+        std::future<void> stringsDone =
+            std::async(std::launch::async, [&] { UnpackAndParse(strings); });
+        UnpackAndParse(sheet);
+        stringsDone.get();
     }
 }
 

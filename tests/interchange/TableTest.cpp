@@ -294,9 +294,10 @@ TEST(TableTest, ReadsExcelFilesOfAnotherProgram) {
     EXPECT_EQ(flipped.problems, r.problems);
 }
 
-// The workbook with the uncompressed size that the zip directory and the part's own header
-// declare for the named part set to size.
-std::string WithDeclaredSize(std::string zip, std::string_view part, std::uint32_t size) {
+// The workbook with a field of four bytes that the zip directory and the named part's own
+// header both declare set to value; the offsets are the field's in the one and the other.
+std::string WithDeclared(std::string zip, std::string_view part, std::size_t inDirectory,
+                         std::size_t inHeader, std::uint32_t value) {
     auto le32 = [&](std::size_t at) {
         std::uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(zip[at + i]);
@@ -310,12 +311,31 @@ std::string WithDeclaredSize(std::string zip, std::string_view part, std::uint32
          at = zip.find("PK\x01\x02", at + 4)) {
         const std::size_t nameLength = le32(at + 28) & 0xFFFF;
         if (zip.compare(at + 46, nameLength, part) != 0) continue;
-        set32(at + 24, size);
-        set32(le32(at + 42) + 22, size);
+        set32(at + inDirectory, value);
+        set32(le32(at + 42) + inHeader, value);
         found = true;
     }
     EXPECT_TRUE(found) << part;
     return zip;
+}
+
+// ... the size the part unpacks to.
+std::string WithDeclaredSize(std::string zip, std::string_view part, std::uint32_t size) {
+    return WithDeclared(std::move(zip), part, 24, 22, size);
+}
+
+// ... the checksum of the part's unpacked bytes.
+std::string WithDeclaredChecksum(std::string zip, std::string_view part, std::uint32_t crc) {
+    return WithDeclared(std::move(zip), part, 16, 14, crc);
+}
+
+void ExpectBadWorkbook(const std::string& bytes, const char* what) {
+    try {
+        ParseXlsx(bytes);
+        ADD_FAILURE() << "read " << what;
+    } catch (const EImportError& e) {
+        EXPECT_STREQ(e.what(), "Die Datei ist keine lesbare Excel-Datei") << what;
+    }
 }
 
 TEST(TableTest, RefusesBrokenWorkbooks) {
@@ -339,6 +359,57 @@ TEST(TableTest, RefusesBrokenWorkbooks) {
             EXPECT_STREQ(e.what(), "Die Datei ist keine lesbare Excel-Datei");
         }
     }
+}
+
+TEST(TableTest, ReadsStoredPartsAndRefusesPartsThatDoNotMatchTheirChecksum) {
+    const std::vector<TQuestionRecord> records = {
+        Question('b', 'C', {"Wo liegt Köln?"}, {"am Rhein", "an der Elbe"})};
+    const std::string good = BuildXlsx(records);
+    // Some programs store parts without packing them.
+    TempDir dir;
+    WriteBytes(dir / "packed.xlsx", good);
+    const std::string script =
+        "import sys,zipfile\n"
+        "src=zipfile.ZipFile(sys.argv[1]); dst=zipfile.ZipFile(sys.argv[2],'w')\n"
+        "for item in src.infolist():\n"
+        "  dst.writestr(item.filename,src.read(item.filename),zipfile.ZIP_STORED)\n"
+        "dst.close()\n";
+    WriteBytes(dir / "store.py", script);
+    const std::string command = "/usr/bin/python3 " + (dir / "store.py") + " " +
+                                (dir / "packed.xlsx") + " " + (dir / "stored.xlsx");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string stored = ReadBytes(dir / "stored.xlsx");
+    ASSERT_GT(stored.size(), good.size());
+    ExpectSameQuestions(ParseXlsx(stored).records, records);
+
+    // A part that unpacks to its size but not to the bytes it was packed from, packed or not.
+    for (const auto& [bytes, part] :
+         {std::pair{good, "xl/worksheets/sheet1.xml"}, std::pair{good, "xl/sharedStrings.xml"},
+          std::pair{stored, "xl/worksheets/sheet1.xml"}})
+        ExpectBadWorkbook(WithDeclaredChecksum(bytes, part, 0x12345678u), part);
+}
+
+TEST(TableTest, ReadsBigWorkbooksAndTheirFaults) {
+    // Enough shared strings that they are read beside the sheet.
+    std::vector<TQuestionRecord> records;
+    std::mt19937 random(3);
+    for (int i = 0; i < 3000; ++i) {
+        const std::string n = std::to_string(random());
+        records.push_back(Question(
+            "abcder"[i % 6], "ABCD" [i % 4],
+            { "Frage Nummer " + n + " über Köln", "zweite Zeile " + n },
+            {"Antwort " + n, "Maß " + n, "Straße"}, i % 5 ? "" : "Seite 3"));
+    }
+    records[7].Level = 'E';
+    const std::string good = BuildXlsx(records);
+    const ImportResult back = ParseXlsx(good);
+    EXPECT_EQ(Messages(back.problems),
+              std::vector<std::string>{"Zeile 9, Spalte „Stufe“: unbekannte Stufe „E“"});
+    records.erase(records.begin() + 7);
+    ExpectSameQuestions(back.records, records);
+    // A fault in either part is the workbook's, wherever it was found.
+    for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"})
+        ExpectBadWorkbook(WithDeclaredChecksum(good, part, 0), part);
 }
 
 TEST(TableTest, RefusesWorkbooksThatUnpackBeyondTheLimitBeforeUnpacking) {
