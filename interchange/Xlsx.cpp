@@ -16,8 +16,10 @@
 #include <memory>
 #include <optional>
 #include <orcus/sax_parser.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -286,6 +288,10 @@ struct Cell {
     std::string_view text;  // otherwise: into the sheet's part or its own texts
 };
 
+bool CellBefore(const Cell& a, const Cell& b) {
+    return a.row != b.row ? a.row < b.row : a.col < b.col;
+}
+
 // Whether a number's text is its own shortest form: digits without a leading zero, as row
 // numbers and counts are written.
 bool PlainInteger(std::string_view text) {
@@ -306,6 +312,8 @@ public:
         cells.reserve(partSize / 30 + 16);
     }
     std::vector<Cell> cells;
+    // Whether the cells came in the order of their references, as programs write them.
+    bool ordered = true;
 
     // Attributes come before their element's start.
     void attribute(const orcus::sax::parser_attribute& a) {
@@ -387,7 +395,7 @@ public:
                     PlainInteger(value_) ? Kept(value_) : own_.emplace_back(NumberText(value_));
                 break;
         }
-        cells.push_back(cell);
+        Add(cell);
     }
     void characters(std::string_view text, bool transient) {
         if (!inValue_ || phonetic_ != 0) return;
@@ -404,6 +412,11 @@ public:
 private:
     enum class Type { Number, Shared, Boolean, Inline, Text };
 
+    void Add(const Cell& cell) {
+        if (!cells.empty() && CellBefore(cell, cells.back())) ordered = false;
+        cells.push_back(cell);
+    }
+
     // The value as a text that lasts: the part's own, or a copy kept here.
     std::string_view Kept(std::string_view value) {
         return value.data() == held_.data() ? own_.emplace_back(value) : value;
@@ -416,6 +429,65 @@ private:
     Type type_ = Type::Number, cellType_ = Type::Number;
     bool inCell_ = false, inValue_ = false;
     int phonetic_ = 0;
+};
+
+// Makes rows of cells in order and reads them as the table's rows: as DOS text where every cell has
+// one, after the first row.
+class RowsReader {
+public:
+    explicit RowsReader(const SharedStrings& strings) : strings_(strings), table_(result_) {}
+
+    void Add(std::span<const Cell> cells) {
+        for (const Cell& cell : cells) {
+            if (cell.row != number_) {
+                Flush();
+                number_ = cell.row;
+                dos_ = table_.Started();
+            }
+            std::string_view text = cell.text, dosText;
+            if (cell.shared >= 0) {
+                const bool known =
+                    static_cast<std::uint64_t>(cell.shared) < strings_.strings.size();
+                const auto index = static_cast<std::size_t>(cell.shared);
+                text = known ? strings_.strings[index] : std::string_view();
+                dosText = known ? strings_.dos[index] : std::string_view();
+            } else if (dos_ && !HasLineBreak(text) && AllAscii(text.data(), text.size())) {
+                dosText = text;
+            }
+            if (text.empty()) continue;
+            dos_ = dos_ && dosText.data() != nullptr;
+            const auto col = static_cast<std::size_t>(cell.col);
+            if (col >= row_.size()) {
+                row_.resize(col + 1);
+                dosRow_.resize(col + 1);
+            }
+            row_[col] = text;
+            dosRow_[col] = dosText;
+        }
+    }
+    ImportResult Finish() {
+        Flush();
+        return std::move(result_);
+    }
+
+private:
+    void Flush() {
+        if (!row_.empty()) {
+            if (dos_)
+                table_.DosRow(number_ + 1, dosRow_);
+            else
+                table_.Row(number_ + 1, row_);
+        }
+        row_.clear();
+        dosRow_.clear();
+    }
+
+    const SharedStrings& strings_;
+    ImportResult result_;
+    TableReader table_;
+    std::vector<std::string_view> row_, dosRow_;
+    std::int32_t number_ = -1;
+    bool dos_ = false;
 };
 
 [[noreturn]] void Refuse(ImportProblemKind kind) {
@@ -617,12 +689,44 @@ std::string BuildXlsx(std::span<const TQuestionRecord> records) {
     return std::string(ReadWholeFile(file.path()).view());
 }
 
+namespace {
+
+// Runs read, a failure of the workbook's own (a damaged part, XML that does not parse) thrown
+// as the refusal of a workbook that cannot be read.
+template <typename Read>
+void AsWorkbook(Read&& read) {
+    try {
+        read();
+    } catch (const EImportError&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception&) {
+        BadWorkbook();
+    }
+}
+
+}  // namespace
+
 ImportResult ParseXlsx(std::string_view bytes) {
-    // The strings and cells point into the parts' texts, so these outlive them.
+    // The strings and cells point into the parts' texts and the sheet's own, so these
+    // outlive them; the thread that reads the strings (stringsRead, whose future waits for
+    // it when it goes) uses what is declared before it.
     Part stringsPart, sheetPart;
     SharedStrings strings;
     std::optional<SheetCells> sheetCells;
-    try {
+    std::optional<PackedPart> packedStrings;
+    auto readStrings = [&] {
+        AsWorkbook([&] {
+            if (!packedStrings) return;
+            stringsPart = Unpack(std::move(*packedStrings));
+            ParseXml(stringsPart, strings);
+            strings.MakeDos();
+        });
+    };
+    std::future<void> stringsRead;
+
+    AsWorkbook([&] {
         Archive archive(bytes);
         auto read = [&](const std::string& part) { return Unpack(archive.Take(part)); };
         auto target = [](const std::vector<std::pair<std::string, std::string>>& list,
@@ -651,82 +755,32 @@ ImportResult ParseXlsx(std::string_view bytes) {
             target(links.byId, [&](const std::string& id) { return id == workbook.firstSheet; });
         if (!workbook.found || !sheet) BadWorkbook();
 
-        // The archive is read here; the two big parts are unpacked and parsed side by side,
-        // the shared strings on a thread of their own when there are enough of them.
-        std::optional<PackedPart> packedStrings;
+        // The archive is read here; the two big parts are then unpacked and parsed side by
+        // side, the shared strings on a thread of their own when there are enough of them.
         if (const auto shared = target(links.byType, [&](const std::string& type) {
                 return endsWith(type, "/sharedStrings");
             }))
             packedStrings = archive.Take(PartName(FolderOf(workbookPart), *shared));
         PackedPart packedSheet = archive.Take(PartName(FolderOf(workbookPart), *sheet));
-        auto readStrings = [&] {
-            if (!packedStrings) return;
-            stringsPart = Unpack(std::move(*packedStrings));
-            ParseXml(stringsPart, strings);
-            strings.MakeDos();
-        };
         constexpr std::uint64_t kWorthAThread = 256 * 1024;
-        // A future of std::async waits for its thread when it goes, so however the sheet
-        // ends, nothing the thread uses goes before it is done.
-        std::future<void> stringsRead;
-        if (packedStrings && packedStrings->size >= kWorthAThread)
-            stringsRead = std::async(std::launch::async, readStrings);
-        else
-            readStrings();
+        if (packedStrings && packedStrings->size >= kWorthAThread) {
+            try {
+                stringsRead = std::async(std::launch::async, readStrings);
+            } catch (const std::system_error&) {
+                // No thread to be had: the workbook is read all the same, one part after
+                // the other.
+            }
+        }
+        if (!stringsRead.valid()) readStrings();
         sheetPart = Unpack(std::move(packedSheet));
         sheetCells.emplace(sheetPart.size());
         ParseXml(sheetPart, *sheetCells);
-        if (stringsRead.valid()) stringsRead.get();
-    } catch (const EImportError&) {
-        throw;
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception&) {
-        BadWorkbook();
-    }
+    });
+    if (stringsRead.valid()) stringsRead.get();
+
     std::vector<Cell>& cells = sheetCells->cells;
-    // Programs write the cells in order; only a sheet that is not needs sorting.
-    const auto before = [](const Cell& a, const Cell& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    };
-    if (!std::is_sorted(cells.begin(), cells.end(), before))
-        std::stable_sort(cells.begin(), cells.end(), before);
-    ImportResult result;
-    TableReader table(result);
-    // Each row as UTF-8 and, where every cell can be, as DOS text: after the first row the
-    // table takes the latter without converting again.
-    std::vector<std::string_view> row, dosRow;
-    for (std::size_t i = 0; i < cells.size();) {
-        const std::int32_t number = cells[i].row;
-        row.clear();
-        dosRow.clear();
-        bool dos = table.Started();
-        for (; i < cells.size() && cells[i].row == number; ++i) {
-            const Cell& cell = cells[i];
-            std::string_view text = cell.text, dosText;
-            if (cell.shared >= 0) {
-                const bool known = static_cast<std::uint64_t>(cell.shared) < strings.strings.size();
-                const auto index = static_cast<std::size_t>(cell.shared);
-                text = known ? strings.strings[index] : std::string_view();
-                dosText = known ? strings.dos[index] : std::string_view();
-            } else if (dos && !HasLineBreak(text) && AllAscii(text.data(), text.size())) {
-                dosText = text;
-            }
-            if (text.empty()) continue;
-            dos = dos && dosText.data() != nullptr;
-            const auto col = static_cast<std::size_t>(cell.col);
-            if (col >= row.size()) {
-                row.resize(col + 1);
-                dosRow.resize(col + 1);
-            }
-            row[col] = text;
-            dosRow[col] = dosText;
-        }
-        if (row.empty()) continue;
-        if (dos)
-            table.DosRow(number + 1, dosRow);
-        else
-            table.Row(number + 1, row);
-    }
-    return result;
+    if (!sheetCells->ordered) std::stable_sort(cells.begin(), cells.end(), CellBefore);
+    RowsReader rows(strings);
+    rows.Add(cells);
+    return rows.Finish();
 }

@@ -4,7 +4,8 @@
 //    in memory; CSV export against saving the question text file, both to the disk through
 //    the same save path (temporary file, flush, rename);
 //  - the same without the file access (bytes in memory to records and back), which is the
-//    formats' own share;
+//    formats' own share, and what libcsv takes alone to go through every field of the
+//    same bytes (no goal: the least a CSV import through it alone could take);
 //  - Excel import against CSV import, both from the file;
 //  - the least that the workbook's libraries take alone, against CSV import: libzip
 //    taking the sheet and the shared strings out of the archive, libdeflate unpacking them
@@ -14,6 +15,7 @@
 // Prints each ratio at the end.
 
 #include <benchmark/benchmark.h>
+#include <csv.h>
 #include <libdeflate.h>
 #include <unistd.h>
 #include <zip.h>
@@ -212,6 +214,29 @@ void BM_ParseCsv(benchmark::State& state) {
     }
 }
 
+// libcsv going through every field of the CSV file with callbacks that do nothing, for the
+// least that CSV's parsing library takes for all of it.
+void BM_CsvLibraryAlone(benchmark::State& state) {
+    const std::string& bytes = D().csvBytes;
+    for (auto _ : state) {
+        csv_parser parser;
+        if (csv_init(&parser, CSV_REPALL_NL) != 0) throw std::bad_alloc();
+        csv_set_space_func(&parser, [](unsigned char) { return 0; });
+        csv_set_delim(&parser, ';');
+        std::size_t fields = 0;
+        const auto field = [](void* data, std::size_t, void* count) {
+            benchmark::DoNotOptimize(data);
+            ++*static_cast<std::size_t*>(count);
+        };
+        const auto rowEnd = [](int, void*) {};
+        if (csv_parse(&parser, bytes.data(), bytes.size(), field, rowEnd, &fields) != bytes.size())
+            throw std::runtime_error("libcsv stopped");
+        csv_fini(&parser, field, rowEnd, &fields);
+        csv_free(&parser);
+        benchmark::DoNotOptimize(fields);
+    }
+}
+
 void BM_BuildQuestionText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BuildQuestionText(D().file));
 }
@@ -228,6 +253,7 @@ BENCHMARK(BM_SaveQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CsvLibraryAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildQuestionText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -260,6 +286,7 @@ int main(int argc, char** argv) {
         {"BM_ImportCsv", "BM_LoadQuestionText", 2.0},
         {"BM_ExportCsv", "BM_SaveQuestionText", 2.0},
         {"BM_ParseCsv", "BM_ParseQuestionText", 2.0},
+        {"BM_CsvLibraryAlone", "BM_ParseQuestionText", 0},
         {"BM_BuildCsv", "BM_BuildQuestionText", 2.0},
         {"BM_ImportXlsx", "BM_ImportCsv", 5.0},
         {"BM_WorkbookLibrariesAlone", "BM_ImportCsv", 0},

@@ -244,6 +244,30 @@ TEST(TableTest, ExcelCellsAreTextAndTheSheetIsCalledFragen) {
     EXPECT_EQ(ReadBytes(dir / "out"), "Fragen A2 True s '16' True\n");
 }
 
+// Writes the workbook in with its sheet's rows, and the cells within them, in reverse order
+// as out (both in dir).
+bool WriteReversed(const TempDir& dir, const char* in, const char* out) {
+    const std::string reverse =
+        "import re,sys,zipfile\n"
+        "src=zipfile.ZipFile(sys.argv[1]); dst=zipfile.ZipFile(sys.argv[2],'w')\n"
+        "for item in src.infolist():\n"
+        "  data=src.read(item.filename)\n"
+        "  if item.filename.endswith('sheet1.xml'):\n"
+        "    text=data.decode()\n"
+        "    rows=re.findall(r'<row[^>]*>.*?</row>',text,re.S)\n"
+        "    flip=lambda row: re.sub(r'(<row[^>]*>)(.*)(</row>)',lambda m: m.group(1)+''.join("
+        "reversed(re.findall(r'<c .*?</c>',m.group(2),re.S)))+m.group(3),row,flags=re.S)\n"
+        "    start=text.index(rows[0]); end=text.index(rows[-1])+len(rows[-1])\n"
+        "    text=text[:start]+''.join(flip(r) for r in reversed(rows))+text[end:]\n"
+        "    data=text.encode()\n"
+        "  dst.writestr(item,data)\n"
+        "dst.close()\n";
+    WriteBytes(dir / "reverse.py", reverse);
+    const std::string flip =
+        "/usr/bin/python3 " + (dir / "reverse.py") + " " + (dir / in) + " " + (dir / out);
+    return std::system(flip.c_str()) == 0;
+}
+
 TEST(TableTest, ReadsExcelFilesOfAnotherProgram) {
     // Python's openpyxl writes inline strings, real numbers and absolute part names.
     TempDir dir;
@@ -269,25 +293,7 @@ TEST(TableTest, ReadsExcelFilesOfAnotherProgram) {
 
     // A sheet whose rows, and the cells within them, stand in reverse order is read by
     // their references all the same.
-    const std::string reverse =
-        "import re,sys,zipfile\n"
-        "src=zipfile.ZipFile(sys.argv[1]); dst=zipfile.ZipFile(sys.argv[2],'w')\n"
-        "for item in src.infolist():\n"
-        "  data=src.read(item.filename)\n"
-        "  if item.filename.endswith('sheet1.xml'):\n"
-        "    text=data.decode()\n"
-        "    rows=re.findall(r'<row[^>]*>.*?</row>',text,re.S)\n"
-        "    flip=lambda row: re.sub(r'(<row[^>]*>)(.*)(</row>)',lambda m: m.group(1)+''.join("
-        "reversed(re.findall(r'<c .*?</c>',m.group(2),re.S)))+m.group(3),row,flags=re.S)\n"
-        "    start=text.index(rows[0]); end=text.index(rows[-1])+len(rows[-1])\n"
-        "    text=text[:start]+''.join(flip(r) for r in reversed(rows))+text[end:]\n"
-        "    data=text.encode()\n"
-        "  dst.writestr(item,data)\n"
-        "dst.close()\n";
-    WriteBytes(dir / "reverse.py", reverse);
-    const std::string flip = "/usr/bin/python3 " + (dir / "reverse.py") + " " + (dir / "in.xlsx") +
-                             " " + (dir / "reversed.xlsx");
-    ASSERT_EQ(std::system(flip.c_str()), 0);
+    ASSERT_TRUE(WriteReversed(dir, "in.xlsx", "reversed.xlsx"));
     const ImportResult flipped =
         ParseExchange(ExchangeFormat::Xlsx, ReadBytes(dir / "reversed.xlsx"));
     EXPECT_EQ(flipped.records, r.records);
@@ -407,6 +413,13 @@ TEST(TableTest, ReadsBigWorkbooksAndTheirFaults) {
               std::vector<std::string>{"Zeile 9, Spalte „Stufe“: unbekannte Stufe „E“"});
     records.erase(records.begin() + 7);
     ExpectSameQuestions(back.records, records);
+    // Out of order, they are read in the order of their references all the same.
+    TempDir dir;
+    WriteBytes(dir / "big.xlsx", good);
+    ASSERT_TRUE(WriteReversed(dir, "big.xlsx", "reversed.xlsx"));
+    const ImportResult flipped = ParseXlsx(ReadBytes(dir / "reversed.xlsx"));
+    EXPECT_EQ(flipped.records, back.records);
+    EXPECT_EQ(flipped.problems, back.problems);
     // A fault in either part is the workbook's, wherever it was found.
     for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"})
         ExpectBadWorkbook(WithDeclaredChecksum(good, part, 0), part);
