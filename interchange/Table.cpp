@@ -1,6 +1,5 @@
 #include "interchange/Table.h"
 
-#include <cstring>
 #include <string>
 
 #include "interchange/TextCells.h"
@@ -280,10 +279,7 @@ bool TableReader::Text(std::int32_t row, ExchangeColumn column, std::string_view
                        TQuestionRecord& r, bool dos) {
     std::string_view text = cell;
     if (!dos) {
-        // Two scans of the whole cell: find_first_of would look up each byte in the set with
-        // a call of its own.
-        if (column != C::Question && (std::memchr(cell.data(), '\n', cell.size()) != nullptr ||
-                                      std::memchr(cell.data(), '\r', cell.size()) != nullptr)) {
+        if (column != C::Question && HasLineBreak(cell)) {
             Problem(ImportProblemKind::LineBreak, row, column);
             return false;
         }

@@ -120,6 +120,13 @@ bool AllAscii(const char* p, std::size_t n) {
     return (bits & 0x8080808080808080ULL) == 0;
 }
 
+bool HasLineBreak(std::string_view text) {
+    // Two scans of the whole text: find_first_of would look up each byte in the set with a
+    // call of its own.
+    return std::memchr(text.data(), '\n', text.size()) != nullptr ||
+           std::memchr(text.data(), '\r', text.size()) != nullptr;
+}
+
 void AppendDosAsUtf8(std::string& out, std::string_view dos) {
     if (AllAscii(dos.data(), dos.size())) {
         out.append(dos);

@@ -22,6 +22,8 @@ bool AppendUtf8AsDos(std::string& out, std::string_view utf8, std::string& bad);
 bool IsValidUtf8(std::string_view text);
 // Whether the n bytes at p are all ASCII (the same text in UTF-8 and DOS).
 bool AllAscii(const char* p, std::size_t n);
+// Whether the text holds a line break: a CR or an LF.
+bool HasLineBreak(std::string_view text);
 
 // The DOS byte of every character of the Basic Multilingual Plane, 0 where code page 437
 // has none (NUL is ASCII and never looked up): for readers that convert as they split.

@@ -185,11 +185,6 @@ protected:
     }
 };
 
-bool HasLineBreak(std::string_view text) {
-    return std::memchr(text.data(), '\n', text.size()) != nullptr ||
-           std::memchr(text.data(), '\r', text.size()) != nullptr;
-}
-
 // Whether a name is the given one: with the length known here the comparison is a few
 // instructions, not a call (the big parts have some ten names per cell).
 template <std::size_t N>
@@ -585,6 +580,7 @@ public:
         return packed;
     }
 
+private:
     // The named part's bytes through libzip's own unpacking.
     Part Read(const std::string& part, std::uint64_t size) {
         zip_file_t* file = zip_fopen(archive_.get(), part.c_str(), 0);
@@ -597,7 +593,6 @@ public:
         return xml;
     }
 
-private:
     // Reads into room until it is full or the file ends, and closes the file; a damaged
     // file is no workbook.
     static std::size_t ReadAll(zip_file_t* file, char* room, std::size_t size) {
